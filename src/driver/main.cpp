@@ -1,0 +1,2 @@
+// canopywrights: reads canopywrights.txt in the current directory and writes the patterns.
+int main() { return 0; }

@@ -1,0 +1,108 @@
+#pragma once
+// Named stages of the point stores u, v, w and named columns of the rib table and of np.
+// A bare stage or column number in code is a bug waiting to happen: add the name here.
+
+namespace cpw {
+
+// ---- np(i, c): point counts of a rib
+constexpr int np_total = 1;      // number of contour points
+constexpr int np_inlet1 = 2;     // index of the first air-inlet point
+constexpr int np_ninlet = 3;     // number of inlet points, first and last included
+constexpr int np_nlower = 4;     // lower-surface points, last inlet point to last point
+constexpr int np_le = 6;         // leading-edge point
+
+// ---- stages of u, v, w
+constexpr int kfile = 1;         // airfoil as read, chord 1
+constexpr int kpct = 2;          // in % of chord
+constexpr int kprof = 3;         // in cm: the rib profile
+constexpr int kwash = 4;         // after washin and plan rotation
+constexpr int kbeta = 5;         // after the inclination
+constexpr int kanch = 6;         // 2D line anchors (points 1-6 anchors A-F, 7/8 inlet ends)
+constexpr int ktenl = 7;         // skin-tension widths, left edge of a panel
+constexpr int ktenr = 8;         // skin-tension widths, right edge
+constexpr int kseaml = 9;        // seam line, side 1
+constexpr int kseamr = 10;       // seam line, side 2
+constexpr int kcutl = 11;        // cut line, side 1
+constexpr int kcutr = 12;        // cut line, side 2
+constexpr int kribcut = 16;      // rib cutting outline
+constexpr int kan3d = 17;        // line anchors in 3D, stages 17-20
+constexpr int k3d = 47;          // rib points in the wing frame (3D shaping)
+constexpr int kmid3d = 48;       // cell mid points
+constexpr int kcrest = 49;       // ballooned cell crest
+constexpr int kmidloc = 53;      // kmid3d in the cell frame
+constexpr int kcrestloc = 54;    // kcrest in the cell frame
+constexpr int knormpt = 55;      // cell normal points
+constexpr int kflatl = 69;       // developed seam line, side 1
+constexpr int kflatr = 70;       // developed seam line, side 2
+
+// ---- work stages of u_aux, v_aux, w_aux (xyzt)
+constexpr int kain = 1;          // point in the airfoil plane, written by the caller
+constexpr int kawash = 2;        // after washin
+constexpr int karotz = 3;        // after the plan rotation
+constexpr int kabeta = 4;        // after the inclination
+constexpr int kawing = 5;        // in the wing frame
+
+// ---- panel-store kinds (uf/vf, ufe/vfe, ufi/vfi, ufv/vfv)
+constexpr int kind_seam1 = 9;
+constexpr int kind_seam2 = 10;
+constexpr int kind_cut1 = 11;
+constexpr int kind_cut2 = 12;
+constexpr int kind_end1 = 14;    // end-allowance points
+constexpr int kind_end2 = 15;
+constexpr int kind_corner1 = 24; // cut corners
+constexpr int kind_corner2 = 25;
+
+// ---- columns of rib(i, c)
+constexpr int ribno = 1;
+constexpr int xflat = 2;
+constexpr int yle = 3;
+constexpr int yte = 4;
+constexpr int chord = 5;
+constexpr int xvault = 6;
+constexpr int zvault = 7;
+constexpr int washin = 8;
+constexpr int beta = 9;
+constexpr int washpiv = 10;
+constexpr int ventini = 11;
+constexpr int ventfin = 12;
+constexpr int ventopen = 14;
+constexpr int nanchor = 15;
+constexpr int anchpct = 16;      // anchpct(k) is column anchpct + k - 1, k = 1..6 (A..F)
+constexpr int wpanex = 22;
+constexpr int lenex = 23;
+constexpr int wpanin = 24;
+constexpr int lenin = 25;
+constexpr int lenvent = 26;
+constexpr int lexpl = 30;
+constexpr int lexrib = 31;
+constexpr int lexpr = 32;
+constexpr int linpl = 33;
+constexpr int linrib = 34;
+constexpr int linpr = 35;
+constexpr int vdispl = 50;
+constexpr int loadw = 55;
+constexpr int midrib = 56;
+constexpr int adjlenr = 79;
+constexpr int adjlenl = 80;
+constexpr int adjdif = 81;
+constexpr int adjblend = 82;
+constexpr int fitexl = 90;
+constexpr int fitexr = 92;
+constexpr int fitinl = 93;
+constexpr int fitinr = 95;
+constexpr int lewex0 = 96;
+constexpr int lewex = 97;
+constexpr int lewin0 = 98;
+constexpr int lewin = 99;
+constexpr int anchu = 111;       // anchu(k): column anchu + k - 1
+constexpr int anchv = 121;
+constexpr int anchs = 131;
+constexpr int thick = 148;
+constexpr int thickpct = 149;
+constexpr int thickf = 160;
+constexpr int venttype = 165;
+constexpr int shapegrp = 169;
+constexpr int rotz = 250;
+constexpr int rotzpiv = 251;
+
+}  // namespace cpw

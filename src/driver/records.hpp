@@ -1,0 +1,67 @@
+#pragma once
+// Record output. Every text the program writes (drawings, report, lines list, console) goes
+// through here: layouts in edit-descriptor notation such as "(I2,/,F12.2)" and free-form records.
+//
+// Layout rules: Iw, Fw.d, A, Aw, x, nx, /, n(...) repeat groups; blanks inside a layout are
+// insignificant. A value too wide for its field is a row of asterisks; a negative zero, and a
+// negative value that rounds to zero, keep the minus sign; Fw.0 keeps the point ("1000.");
+// the zero before the point goes when only it does not fit ("-.50"); rounding is to nearest on
+// the exact binary value. A record ends at the first data descriptor without an item (blanks
+// from x that would follow the last item are not written). With more items than descriptors the
+// layout starts again on a new record, from its last top-level group (or from its start).
+
+#include <cstdio>
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace cpw {
+
+// One item of a write. float is a single-precision value (free form writes it with 9 digits;
+// in an F field it is widened exactly).
+using Item = std::variant<int, double, float, std::string_view>;
+
+// The records one formatted write produces.
+std::vector<std::string> format_records(std::string_view layout, std::span<const Item> items);
+// The same records joined by '\n' (no trailing newline); handy in tests.
+std::string format(std::string_view layout, std::initializer_list<Item> items);
+
+// One free-form record: a leading blank; integers as one blank plus 11 columns; doubles as one
+// blank plus 25 columns (17 significant digits, fixed or exponent form); floats as one blank
+// plus 16 columns (9 digits); texts joined directly, set off by one blank after a number.
+// A write with no items is an empty record.
+std::string freeform(std::span<const Item> items);
+std::string freeform(std::initializer_list<Item> items);
+
+// A text file written record by record. Opening truncates. A refused write ends the run
+// (RunError naming the file).
+class RecordFile {
+  public:
+    RecordFile() = default;
+    RecordFile(const RecordFile&) = delete;
+    RecordFile& operator=(const RecordFile&) = delete;
+    ~RecordFile();
+
+    void open(const std::string& path);   // throws RunError when the file cannot be created
+    void attach_stdout();                  // the console
+    void close();
+    bool is_open() const { return f_ != nullptr; }
+    const std::string& path() const { return path_; }
+
+    void write(std::string_view layout, std::initializer_list<Item> items);
+    void write(std::string_view layout, std::span<const Item> items);
+    void free(std::initializer_list<Item> items);
+    void free(std::span<const Item> items);
+    void record(std::string_view text);    // one record exactly as given
+    void flush();
+
+  private:
+    std::FILE* f_ = nullptr;
+    bool owned_ = false;
+    std::string path_;
+};
+
+}  // namespace cpw
