@@ -1,0 +1,26 @@
+#pragma once
+// DXF writer and drawing primitives: the only code that writes DXF records. Coordinates are in
+// cm, colours DXF colour numbers. Each entity writer is bound to one drawing of the model
+// (2D writers negate y so the sheet y grows downwards); only dxfinit and dxfend take the drawing.
+
+#include "driver/model/model.hpp"
+
+namespace cpw {
+
+// ---- drawings and line records
+void dxfinit(Drawing& d);   // header: HEADER section with $EXTMAX/$EXTMIN, opens ENTITIES
+void dxfend(Drawing& d);    // trailer: ENDSEC, 0, EOF
+// LINE on layer "default" of the 2D drawing, y negated.
+void line(Model& m, double x1, double y1, double x2, double y2, int colour);
+// The same LINE on layer "vents", colour in two columns.
+void linevent(Model& m, double x1, double y1, double x2, double y2, int colour);
+// LINE with three coordinates, unchanged, in the 3D drawing / the 3D surface drawing.
+void line3d(Model& m, double x1, double y1, double z1, double x2, double y2, double z2, int colour);
+void line3dn(Model& m, double x1, double y1, double z1, double x2, double y2, double z2, int colour);
+// With flag 1, the line joining the first points of kinds 9 and 10 of row i of (u, v).
+void print01(Model& m, int i, double x0, double y0, const Table3<double>& u,
+             const Table3<double>& v, int flag);
+
+// ---- texts, points, marks, dot-coded numbers, triangles, arcs and ellipses: declared below
+
+}  // namespace cpw
