@@ -63,4 +63,12 @@ void interpolyg(int n, std::span<const double> xt, std::span<const double> yt, d
 void lagrangeip(int n, std::span<const double> xt, std::span<const double> yt, double xv,
                 double& yv);
 
+// xyzt: carries point j of rib i's airfoil plane (stage kain of u_aux, v_aux: cm from the
+// leading edge, height above the chord) into the wing frame through washin, plan rotation and
+// inclination, writing stages kawash..kawing; stage kawing holds x in w_aux, y in u_aux, z in
+// v_aux. u, v, w and np are not used.
+void xyzt(int i, int j, const Table3<double>& u, const Table3<double>& v, const Table3<double>& w,
+          const Table2<double>& rib, const Table2<int>& np, Table3<double>& u_aux,
+          Table3<double>& v_aux, Table3<double>& w_aux);
+
 }  // namespace cpw
