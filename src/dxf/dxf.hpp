@@ -20,6 +20,9 @@ void line3dn(Model& m, double x1, double y1, double z1, double x2, double y2, do
 // With flag 1, the line joining the first points of kinds 9 and 10 of row i of (u, v).
 void print01(Model& m, int i, double x0, double y0, const Table3<double>& u,
              const Table3<double>& v, int flag);
+// At the end of the run: one console line per drawing that had entities left out because a
+// value was not a finite number (nothing when none were).
+void dxfdropped(Model& m);
 
 // ---- texts, points, marks, dot-coded numbers, triangles, arcs and ellipses: declared below
 
