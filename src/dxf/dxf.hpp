@@ -24,6 +24,15 @@ void print01(Model& m, int i, double x0, double y0, const Table3<double>& u,
 // value was not a finite number (nothing when none were).
 void dxfdropped(Model& m);
 
+// ---- texts, points on named layers, cutting and drawn marks
+// TEXT on layer "0" of the 2D drawing at (x, -y), height in cm, angle in degrees; every text
+// carries its own handle. txt writes the text as a 50-character field (blanks after, cut at 50).
+void txt(Model& m, double x, double y, double height, double angle, std::string_view text,
+         int colour);
+// The same TEXT with an integer in 12 columns (itxt) or in 2 columns (itxt2).
+void itxt(Model& m, double x, double y, double height, double angle, int number, int colour);
+void itxt2(Model& m, double x, double y, double height, double angle, int number, int colour);
+
 // ---- texts, points, marks, dot-coded numbers, triangles, arcs and ellipses: declared below
 
 }  // namespace cpw
