@@ -28,4 +28,10 @@ std::string dxfhandle(Drawing& d);
 // A text in a field of exactly n characters: blanks after a shorter text, a longer one cut.
 std::string dxffield(std::string_view text, std::size_t n);
 
+// POINT and CIRCLE of the 2D drawing on the given layer, centre (x, -y); the layer is written
+// exactly as given. Left out when a value is not finite.
+void point_entity(Drawing& d, std::string_view layer, double x, double y, int colour);
+void circle_entity(Drawing& d, std::string_view layer, double x, double y, double radius,
+                   int colour);
+
 }  // namespace cpw

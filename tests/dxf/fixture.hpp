@@ -49,4 +49,9 @@ inline std::string pad(int blanks, const std::string& text) {
     return std::string(static_cast<std::size_t>(blanks), ' ') + text;
 }
 
+// A value right-aligned in a field of the given width.
+inline std::string right(std::size_t width, const std::string& text) {
+    return std::string(width > text.size() ? width - text.size() : 0, ' ') + text;
+}
+
 }  // namespace cpw::dxftest
