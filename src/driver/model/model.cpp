@@ -135,6 +135,9 @@ Model::Model() {
     ltweight.reset("ltweight", {types});
     ltlooplen.reset("ltlooplen", {types});
     ltcol.reset("ltcol", {types});
+
+    vredis_x.reset("vredis_x", {{1, vredis_dense}});
+    vredis_y.reset("vredis_y", {{1, vredis_dense}});
 }
 
 }  // namespace cpw

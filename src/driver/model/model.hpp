@@ -31,6 +31,8 @@ constexpr int max_mark_kinds = 50;    // mark kinds
 constexpr int max_row_chars = 1000;   // characters of a probed row
 constexpr int max_row_words = 1000;   // words of a probed row
 constexpr int max_kinds = 40;         // kinds of the panel stores
+constexpr int vredis_dense = 50000;   // dense points of a resampled polyline
+constexpr int vredis_max_points = 5000;  // input points of a resampled polyline
 
 // Limits of the tables of design sections 5 to 37.
 constexpr int max_orders = 100;        // line orders within a level of a plan
@@ -95,6 +97,10 @@ struct Model {
     int hole11_n = 0;
 
     // ---- sections 5 to 37: parameters added by their readers below this line
+    int xflr5_on = 0;           // section 36: 1 writes the XFLR5 files (read by the driver too)
+
+    // ---- derived scalars read by the closing messages
+    float totlen = 0.0f;        // total line length without loops, both halves, m
 
     // section 5 (skin tension)
     double skin_param = 0.0;    // coefficient of the type-1 H ribs
@@ -185,7 +191,6 @@ struct Model {
     double spilot = 0.0, cdp = 0.0, wmass = 0.0, pmass = 0.0, pdesp = 0.0, qlmass = 0.0;
     double ycp = 0.0, zcp = 0.0;
     // section 36 (XFLR5)
-    int xflr5_on = 0;           // 1 writes the XFLR5 files
     int xflr5_nx = 0, xflr5_ny = 0, xflr5_xd = 0, xflr5_yd = 0;
     // section 37 (special parameters) with their defaults
     int special_on = 0;
@@ -254,6 +259,10 @@ struct Model {
     Table1<double> riser_plan;              // riser length of each plan (1..10), cm
     Table1<int> ltnum;                      // line types (1..50)
     Table1<double> lta, ltb, ltstrength, ltweight, ltlooplen, ltcol;
+
+    // ---- geometry toolkit work tables
+    // vredis: the densified polyline, ten points per input segment (1..50000).
+    Table1<double> vredis_x, vredis_y;
 };
 
 }  // namespace cpw
