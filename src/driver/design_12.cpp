@@ -155,7 +155,7 @@ void percent_row(Model& m, int j) {
 void read_section_12(Model& m) {
     Reader& r = m.design;
     begin_section(m, "section 12 (H, V and VH ribs)", 3);
-    r.read({&m.nhvr}, "the number of H, V and VH rib rows (an integer)");
+    r.read({&m.nhvr}, "the number of H, V and VH rib rows");
     check_range(r, m.nhvr, 0, max_hvr_rows, "the number of H, V and VH rib rows",
                 "at most 200 rows");
     r.read({&m.hvr_dx, &m.hvr_dy}, "the sheet steps of the pieces (two reals)");

@@ -39,7 +39,7 @@ void colour_section(Model& m, ColourTables t, std::string_view section,
                     std::string_view message) {
     Reader& r = m.design;
     begin_section(m, section, 3);
-    r.read({&t.ncol}, "the number of colour groups (an integer; -2 for four-value marks)");
+    r.read({&t.ncol}, "the number of colour groups (-2 for four-value marks)");
     if (t.ncol >= 1) {
         check_range(r, t.ncol, 1, max_colour_groups, "the number of colour groups",
                     "at most 100 groups");
@@ -52,7 +52,7 @@ void colour_section(Model& m, ColourTables t, std::string_view section,
             }
         }
     } else if (t.ncol == -2) {
-        r.read({&t.ncol4}, "the number of colour groups of four-value marks (an integer)");
+        r.read({&t.ncol4}, "the number of colour groups of four-value marks");
         check_range(r, t.ncol4, 0, max_colour_groups, "the number of colour groups",
                     "at most 100 groups");
         for (int g = 1; g <= t.ncol4; ++g) {
@@ -73,7 +73,7 @@ void colour_section(Model& m, ColourTables t, std::string_view section,
 void section17(Model& m) {
     Reader& r = m.design;
     begin_section(m, "section 17 (additional rib points)", 3);
-    r.read({&m.nextra_pts}, "the number of additional rib points (an integer)");
+    r.read({&m.nextra_pts}, "the number of additional rib points");
     check_range(r, m.nextra_pts, 0, max_extra_pts, "the number of additional rib points",
                 "at most 100 points");
     for (int k = 1; k <= m.nextra_pts; ++k) {
@@ -108,7 +108,7 @@ void section19(Model& m) {
     Reader& r = m.design;
     begin_section(m, "section 19 (DXF layer names)", 3);
     int n = 0;
-    r.read({&n}, "the number of layer names (an integer)");
+    r.read({&n}, "the number of layer names");
     check_range(r, n, 0, 1000, "the number of layer names", "at most 1000 names");
     m.layer_name.assign(static_cast<std::size_t>(n) + 1, std::string());
     for (int j = 1; j <= n; ++j) {
@@ -123,7 +123,7 @@ void section20(Model& m) {
     Reader& r = m.design;
     begin_section(m, "section 20 (mark types)", 3);
     int n = 0;
-    r.read({&n}, "the number of mark kinds (an integer)");
+    r.read({&n}, "the number of mark kinds");
     check_range(r, n, 0, max_mark_kinds, "the number of mark kinds", "at most 50 mark kinds");
     for (int j = 1; j <= n; ++j) {
         std::string label;

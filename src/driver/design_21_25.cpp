@@ -42,7 +42,7 @@ void read_rod_groups(Model& m, int b) {
 }
 
 void read_group_count(Reader& r, int& n, const std::string& what) {
-    r.read({&n}, "the number of groups of " + what + " (an integer)");
+    r.read({&n}, "the number of groups of " + what + "");
     check_range(r, n, 0, max_rod_groups, "the number of groups of " + what,
                 "at most 100 groups per bloc");
 }
@@ -50,7 +50,7 @@ void read_group_count(Reader& r, int& n, const std::string& what) {
 void section21(Model& m) {
     Reader& r = m.design;
     begin_section(m, "section 21 (nylon rods)", 3);
-    r.read({&m.jonc_type}, "the rod layout (an integer: 0 none, 1 one bloc, 2 blocs)");
+    r.read({&m.jonc_type}, "the rod layout (0 none, 1 one bloc, 2 blocs)");
     if (m.jonc_type == 0) {
         m.nblocs = 0;
     } else if (m.jonc_type == 1) {
@@ -64,7 +64,7 @@ void section21(Model& m) {
         m.nblocs = 1;
         m.bloc_id(1) = 1;
     } else if (m.jonc_type == 2) {
-        r.read({&m.nblocs}, "the number of rod blocs (an integer)");
+        r.read({&m.nblocs}, "the number of rod blocs");
         check_range(r, m.nblocs, 0, max_rod_blocs, "the number of rod blocs", "at most 20 blocs");
         for (int b = 1; b <= m.nblocs; ++b) {
             r.read({&m.bloc_id(b), &m.bloc_type(b)},
@@ -86,11 +86,11 @@ void section21(Model& m) {
 void section22(Model& m) {
     Reader& r = m.design;
     begin_section(m, "section 22 (nose mylars)", 3);
-    r.read({&m.mylar_on}, "the nose-mylar switch (an integer)");
+    r.read({&m.mylar_on}, "the nose-mylar switch");
     check_flag(r, m.mylar_on, "the nose-mylar switch");
     m.nmylar = 0;
     if (m.mylar_on == 1) {
-        r.read({&m.nmylar}, "the number of mylar groups (an integer)");
+        r.read({&m.nmylar}, "the number of mylar groups");
         check_range(r, m.nmylar, 0, max_mylars, "the number of mylar groups",
                     "at most 100 groups");
         for (int k = 1; k <= m.nmylar; ++k) {
@@ -110,7 +110,7 @@ void section22(Model& m) {
 
 void section23(Model& m) {
     begin_section(m, "section 23 (tab reinforcements)", 3);
-    m.design.read({&m.tab_flag}, "the tab-reinforcement flag (an integer)");
+    m.design.read({&m.tab_flag}, "the tab-reinforcement flag");
     section_read(m, "23-Tab reinforcements definition read");
 }
 
@@ -123,7 +123,7 @@ void section24(Model& m) {
     Reader& r = m.design;
     begin_section(m, "section 24 (2D colours)", 3);
     int flag = 0;
-    r.read({&flag}, "the 2D colour switch (an integer)");
+    r.read({&flag}, "the 2D colour switch");
     if (flag != 0) {
         for (int k = 1; k <= 6; ++k) {
             std::string label;
@@ -142,7 +142,7 @@ void section25(Model& m) {
     Reader& r = m.design;
     begin_section(m, "section 25 (3D colours)", 3);
     int flag = 0;
-    r.read({&flag}, "the 3D colour switch (an integer)");
+    r.read({&flag}, "the 3D colour switch");
     if (flag != 0) {
         for (int k = 1; k <= 6; ++k) {
             std::string label;

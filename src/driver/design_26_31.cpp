@@ -14,7 +14,7 @@ namespace {
 void section26(Model& m) {
     Reader& r = m.design;
     begin_section(m, "section 26 (glue vents)", 3);
-    r.read({&m.gluevents}, "the vent-type switch (an integer)");
+    r.read({&m.gluevents}, "the vent-type switch");
     check_flag(r, m.gluevents, "the vent-type switch");
     if (m.gluevents == 1) {
         for (int i = 1; i <= m.nribs; ++i) {
@@ -55,7 +55,7 @@ void section26(Model& m) {
 void section27(Model& m) {
     Reader& r = m.design;
     begin_section(m, "section 27 (special wingtip)", 3);
-    r.read({&m.wingtip_on}, "the special-wingtip switch (an integer)");
+    r.read({&m.wingtip_on}, "the special-wingtip switch");
     check_flag(r, m.wingtip_on, "the special-wingtip switch");
     if (m.wingtip_on == 1) {
         std::string label;
@@ -76,10 +76,10 @@ void section27(Model& m) {
 void section28(Model& m) {
     Reader& r = m.design;
     begin_section(m, "section 28 (calage variation)", 3);
-    r.read({&m.calvar_on}, "the calage-variation switch (an integer)");
+    r.read({&m.calvar_on}, "the calage-variation switch");
     check_flag(r, m.calvar_on, "the calage-variation switch");
     if (m.calvar_on == 1) {
-        r.read({&m.calvar_nr}, "the number of risers in the tables (an integer)");
+        r.read({&m.calvar_nr}, "the number of risers in the tables");
         check_range(r, m.calvar_nr, 2, 4, "the number of risers in the tables",
                     "expected 2 to 4");
         r.read({&m.calvar_pos(1), &m.calvar_pos(2), &m.calvar_pos(3), &m.calvar_pos(4),
@@ -107,7 +107,7 @@ void read_cut(Model& m, Table3<int>& rows, int c, int k, double& factor, const s
 void section29(Model& m) {
     Reader& r = m.design;
     begin_section(m, "section 29 (3D shaping)", 3);
-    r.read({&m.shaping3d}, "the 3D-shaping switch (an integer)");
+    r.read({&m.shaping3d}, "the 3D-shaping switch");
     if (m.shaping3d < 0 || m.shaping3d > 2) {
         r.fail("the 3D-shaping switch is " + str(m.shaping3d) +
                "; expected 0 (no shaping), 1 (cuts) or 2 (cuts given by their depth only)");
@@ -186,7 +186,7 @@ void section29(Model& m) {
 void section30(Model& m) {
     Reader& r = m.design;
     begin_section(m, "section 30 (airfoil thickness)", 3);
-    r.read({&m.thick_on}, "the thickness switch (an integer)");
+    r.read({&m.thick_on}, "the thickness switch");
     check_flag(r, m.thick_on, "the thickness switch");
     for (int i = 1; i <= m.nribs; ++i) {
         if (m.thick_on == 0) {
@@ -203,11 +203,11 @@ void section30(Model& m) {
 void section31(Model& m) {
     Reader& r = m.design;
     begin_section(m, "section 31 (new skin tension)", 3);
-    r.read({&m.skinnew_on}, "the per-rib skin-tension switch (an integer)");
+    r.read({&m.skinnew_on}, "the per-rib skin-tension switch");
     check_flag(r, m.skinnew_on, "the per-rib skin-tension switch");
     if (m.skinnew_on == 1) {
         int ngroups = 0;
-        r.read({&ngroups}, "the number of skin-tension groups (an integer)");
+        r.read({&ngroups}, "the number of skin-tension groups");
         check_range(r, ngroups, 0, max_ribs, "the number of skin-tension groups",
                     "at most one group per rib");
         for (int g = 1; g <= ngroups; ++g) {

@@ -2,6 +2,7 @@
 // inputs, XFLR5 export parameters and the special codes. Section 37 is the last read.
 
 #include "driver/design_read.hpp"
+#include "driver/errors.hpp"
 #include "driver/driver.hpp"
 
 namespace cpw {
@@ -13,7 +14,7 @@ constexpr int text_len = 30;   // line-type texts
 void section32(Model& m) {
     Reader& r = m.design;
     begin_section(m, "section 32 (part separation)", 3);
-    r.read({&m.sep_on}, "the part-separation switch (an integer)");
+    r.read({&m.sep_on}, "the part-separation switch");
     check_flag(r, m.sep_on, "the part-separation switch");
     double* f[6] = {&m.sep_f1, &m.sep_f2, &m.sep_f3, &m.sep_f4, &m.sep_f5, &m.sep_f6};
     if (m.sep_on == 0) {
@@ -32,11 +33,11 @@ void section32(Model& m) {
 void section33(Model& m) {
     Reader& r = m.design;
     begin_section(m, "section 33 (risers)", 3);
-    r.read({&m.risers_mode}, "the riser mode (an integer)");
+    r.read({&m.risers_mode}, "the riser mode");
     m.nrisers = m.nplans;
     if (m.risers_mode != 0) {
         int f = 0;
-        r.read({&f}, "the riser-length layout (an integer)");
+        r.read({&f}, "the riser-length layout");
         if (f != 1) {
             r.fail("the riser-length layout is " + str(f) +
                    "; expected 1 (one riser length per plan follows)");
@@ -164,11 +165,11 @@ void check_path_types(Model& m) {
 void section34(Model& m) {
     Reader& r = m.design;
     begin_section(m, "section 34 (line types)", 3);
-    r.read({&m.custom_types}, "the line-type switch (an integer)");
+    r.read({&m.custom_types}, "the line-type switch");
     if (m.custom_types == 0) {
         builtin_types(m);
     } else if (m.custom_types == 1) {
-        r.read({&m.ntypes}, "the number of line types (an integer)");
+        r.read({&m.ntypes}, "the number of line types");
         check_range(r, m.ntypes, 1, max_line_types, "the number of line types",
                     "at least 1 and at most 50 line types");
         for (int t = 1; t <= m.ntypes; ++t) custom_type(m, t);
@@ -183,7 +184,7 @@ void section34(Model& m) {
 void section35(Model& m) {
     Reader& r = m.design;
     begin_section(m, "section 35 (equilibrium)", 3);
-    r.read({&m.equil_on}, "the equilibrium switch (an integer)");
+    r.read({&m.equil_on}, "the equilibrium switch");
     check_flag(r, m.equil_on, "the equilibrium switch");
     if (m.equil_on == 1) {
         struct Item {
@@ -222,16 +223,16 @@ void section35(Model& m) {
 void section36(Model& m) {
     Reader& r = m.design;
     begin_section(m, "section 36 (XFLR5 export)", 3);
-    r.read({&m.xflr5_on}, "the XFLR5 switch (an integer)");
+    r.read({&m.xflr5_on}, "the XFLR5 switch");
     check_flag(r, m.xflr5_on, "the XFLR5 switch");
     if (m.xflr5_on == 1) {
         std::string label;
         int unused = 0;
         r.read({Text{&label, 50}}, "a label");
-        r.read({&m.xflr5_nx}, "the XFLR5 chordwise panels (an integer)");
-        r.read({&m.xflr5_ny}, "the XFLR5 spanwise panels (an integer)");
-        r.read({&m.xflr5_xd}, "the XFLR5 chordwise distribution (an integer)");
-        r.read({&m.xflr5_yd}, "the XFLR5 spanwise distribution (an integer)");
+        r.read({&m.xflr5_nx}, "the XFLR5 chordwise panels");
+        r.read({&m.xflr5_ny}, "the XFLR5 spanwise panels");
+        r.read({&m.xflr5_xd}, "the XFLR5 chordwise distribution");
+        r.read({&m.xflr5_yd}, "the XFLR5 spanwise distribution");
         r.read({Text{&label, 50}}, "a label");
         r.read({&unused}, "an integer (not used)");
     }
@@ -242,13 +243,13 @@ void special_code(Model& m, int k) {
     Reader& r = m.design;
     const std::string what = "special code line " + str(k);
     int code = 0;
-    r.read({&code}, what + ": its code (an integer)");
+    r.read({&code}, what + ": its code");
     r.back(1);
     int again = 0;
     switch (code) {
         case 1291:
             need_values(r, 2, what);
-            r.read({&again, &m.n_arc_seg}, what + ": 1291 and the arc segments (an integer)");
+            r.read({&again, &m.n_arc_seg}, what + ": 1291 and the arc segments");
             check_range(r, m.n_arc_seg, 1, 98, "the number of arc segments (code 1291)",
                         "the surface mesh holds 1 to 98 segments per cell arc");
             break;
@@ -258,24 +259,24 @@ void special_code(Model& m, int k) {
             break;
         case 1341:
             need_values(r, 2, what);
-            r.read({&again, &m.icoltype}, what + ": 1341 and the line colouring (an integer)");
+            r.read({&again, &m.icoltype}, what + ": 1341 and the line colouring");
             check_range(r, m.icoltype, 0, 1, "the line colouring (code 1341)",
                         "expected 0 (by plan) or 1 (by line type)");
             break;
         case 1351:
             need_values(r, 2, what);
-            r.read({&again, &m.solve_method}, what + ": 1351 and the solve method (an integer)");
+            r.read({&again, &m.solve_method}, what + ": 1351 and the solve method");
             check_range(r, m.solve_method, 1, 6, "the solve method (code 1351)",
                         "expected 1 to 6");
             break;
         case 1352:
             need_values(r, 2, what);
-            r.read({&again, &m.eq_area}, what + ": 1352 and the equilibrium area (an integer)");
+            r.read({&again, &m.eq_area}, what + ": 1352 and the equilibrium area");
             break;
         case 1353:
             need_values(r, 2, what);
             r.read({&again, &m.eq_layout},
-                   what + ": 1353 and the equilibrium report layout (an integer)");
+                   what + ": 1353 and the equilibrium report layout");
             check_range(r, m.eq_layout, 0, 3, "the equilibrium report layout (code 1353)",
                         "expected 0 to 3");
             break;
@@ -285,11 +286,14 @@ void special_code(Model& m, int k) {
             m.ifassiette = 1;
             break;
         default:
+        {
             r.skip();
-            m.console.free({"Warning: " +
-                            RunError::compose(r.name(), r.line() - 1, r.section,
-                                              "unknown special code " + str(code) +
-                                                  "; line skipped")});
+            const std::string msg =
+                "Warning: " + RunError::compose(r.name(), r.line() - 1, r.section,
+                                                "unknown special code " + str(code) +
+                                                    "; line skipped");
+            m.console.free({msg});
+        }
             break;
     }
 }
@@ -305,10 +309,10 @@ void section37(Model& m) {
     m.fassiette = 0.0;
     m.ifassiette = 0;
     begin_section(m, "section 37 (special parameters)", 3);
-    r.read({&m.special_on}, "the special-parameters switch (an integer)");
+    r.read({&m.special_on}, "the special-parameters switch");
     check_flag(r, m.special_on, "the special-parameters switch");
     if (m.special_on == 1) {
-        r.read({&m.nspecial}, "the number of special codes (an integer)");
+        r.read({&m.nspecial}, "the number of special codes");
         check_range(r, m.nspecial, 0, max_special, "the number of special codes",
                     "at most 1000 codes");
         for (int k = 1; k <= m.nspecial; ++k) special_code(m, k);

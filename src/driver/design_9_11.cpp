@@ -44,7 +44,7 @@ void read_path(Model& m, int p, int j, int layout) {
     Reader& r = m.design;
     const std::string what = "path " + str(j) + " of plan " + str(p);
     int lev = 0;
-    r.read({&lev}, what + ": its number of line levels (an integer)");
+    r.read({&lev}, what + ": its number of line levels");
     r.back(1);
     m.mc_line(p, j) = r.line();
 
@@ -91,20 +91,20 @@ void section9(Model& m) {
         r.fail("the weighting of the line centroids is " + str(lm) +
                "; expected 0 (mean), 1 (chord), 2 (chord and load weight) or 3 (anchor load)");
     }
-    r.read({&m.nplans}, "the number of line plans (an integer)");
+    r.read({&m.nplans}, "the number of line plans");
     check_range(r, m.nplans, 1, max_plans - 1, "the number of line plans",
                 "at least 1 and at most 9 line plans besides the brake plan");
 
     const int start = r.line();
     int n1 = 0;
-    r.read({&n1}, "the number of paths of plan 1 (an integer)");
+    r.read({&n1}, "the number of paths of plan 1");
     check_range(r, n1, 1, max_paths, "the number of paths of plan 1",
                 "at least 1 and at most 100 paths per plan");
     m.linesext = probe_layout(r, "the first path of plan 1");
     r.back(r.line() - start);
 
     for (int p = 1; p <= m.nplans; ++p) {
-        r.read({&m.npaths(p)}, "the number of paths of plan " + str(p) + " (an integer)");
+        r.read({&m.npaths(p)}, "the number of paths of plan " + str(p) + "");
         check_range(r, m.npaths(p), 0, max_paths, "the number of paths of plan " + str(p),
                     "at most 100 paths per plan");
         for (int j = 1; j <= m.npaths(p); ++j) read_path(m, p, j, m.linesext);
@@ -117,7 +117,7 @@ void read_brake_row(Model& m, int j) {
     const int p = m.ibplan;
     const std::string what = "brake path " + str(j);
     int lev = 0;
-    r.read({&lev}, what + ": its number of line levels (an integer)");
+    r.read({&lev}, what + ": its number of line levels");
     r.back(1);
     m.mc_line(p, j) = r.line();
     if (m.brakesext == 0) {
@@ -162,7 +162,7 @@ void section10(Model& m) {
     m.brake_length *= m.wscale;
     m.ibplan = m.nplans + 1;
     int& n = m.npaths(m.ibplan);
-    r.read({&n}, "the number of brake paths (an integer)");
+    r.read({&n}, "the number of brake paths");
     check_range(r, n, 0, max_paths, "the number of brake paths", "at most 100 brake paths");
     m.brakesext = 0;
     if (n > 0) m.brakesext = probe_layout(r, "the first brake path");
