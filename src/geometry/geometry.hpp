@@ -71,4 +71,13 @@ void xyzt(int i, int j, const Table3<double>& u, const Table3<double>& v, const 
           const Table2<double>& rib, const Table2<int>& np, Table3<double>& u_aux,
           Table3<double>& v_aux, Table3<double>& w_aux);
 
+// flatt: lays the strip between 3D rows i (left) and i+1 (right) of (x, y, z), stations 1..n
+// (points 1..n+1), out flat: row i of the strip tables gets per station the left and right
+// points and the next left and right points, every rung, left segment, right segment and both
+// diagonals at their 3D length. A rung of length 0 stops the run (RunError).
+void flatt(int i, int n, const Table2<double>& x, const Table2<double>& y, const Table2<double>& z,
+           Table2<double>& pl1x, Table2<double>& pl1y, Table2<double>& pl2x, Table2<double>& pl2y,
+           Table2<double>& pr1x, Table2<double>& pr1y, Table2<double>& pr2x,
+           Table2<double>& pr2y);
+
 }  // namespace cpw
