@@ -43,7 +43,8 @@ void phases(Model& m) {
     // 21. sheet titles and notes, then the trailer of the 2D drawing
     dxfend(m.dxf2d);
 
-    // 22. closing messages
+    // 22. closing messages, after a warning for any drawing that had entities left out
+    dxfdropped(m);
     closing_messages(m);
 }
 
