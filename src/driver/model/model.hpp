@@ -30,6 +30,8 @@ constexpr int max_mark_kinds = 50;    // mark kinds
 constexpr int max_row_chars = 1000;   // characters of a probed row
 constexpr int max_row_words = 1000;   // words of a probed row
 constexpr int max_kinds = 40;         // kinds of the panel stores
+constexpr int max_shape_groups = 200; // 3D-shaping groups
+constexpr int max_arc_seg = 98;       // segments of a cell arc in tesse3d
 
 struct Model {
     Model();
@@ -96,6 +98,14 @@ struct Model {
     Table1<int> typm1, typm4;               // mark-type table (1..50)
     Table1<double> typm2, typm3, typm5, typm6;
     Table2<int> print3d;                    // 3D output table (1..5, 1..5)
+
+    // ---- 3D shaping (section 29 groups, section 37 code 1291), read by the ballooned cells
+    int n_arc_seg = 12;                     // segments of each cell arc of tesse3d
+    Table1<int> ishape_up, ishape_low;      // cuts of a group: upper 0..2, lower 0..1 (1..200)
+    Table3<int> iupp, ilow;                 // cut rows (cut 1..10, field 1..10, group 1..200):
+                                            // field 1 cutnum, 2 cutz0, 3 cutj
+    Table2<double> shp_dup;                 // upper cut factors (cut 1..10, group 1..200)
+    Table1<double> shp_dlow;                // lower cut factor (1..200)
 };
 
 }  // namespace cpw
