@@ -7,6 +7,7 @@
 
 #include "driver/errors.hpp"
 #include "geometry/geometry.hpp"
+#include "geometry/spans.hpp"
 
 namespace cpw {
 
@@ -221,28 +222,32 @@ void datair(Model& m, int i, Reader& file) {
     con.free({"np(i,4)= ", m.np(i, np_nlower)});
 
     const int last = m.np(i, np_inlet1);
-    std::vector<double> xc(last + 1), yc(last + 1);
+    std::vector<double> xc(last), yc(last);
     for (int k = 1; k <= last; ++k) {
-        xc[k] = m.u(i, k, kfile);
-        yc[k] = m.v(i, k, kfile);
+        xc[k - 1] = m.u(i, k, kfile);
+        yc[k - 1] = m.v(i, k, kfile);
     }
     remapcont(m, 1, last, 66, xc, yc);
 }
 
-void remapcont(Model& m, int first, int last, int nlaw, const std::vector<double>& x,
-               const std::vector<double>& y) {
+void remapcont(Model& m, int first, int last, int nlaw, std::span<const double> xp,
+               std::span<const double> yp) {
     RecordFile& con = m.console;
     con.free({"Ep reformat"});
     con.free({first, last});
     // A piece of one point has no spacing to report.
     if (last <= first || nlaw < 2) return;
 
+    need_entries(xp.size(), last, "remapcont x");
+    need_entries(yp.size(), last, "remapcont y");
+    const auto x = [&](int k) { return xp[k - 1]; };
+    const auto y = [&](int k) { return yp[k - 1]; };
     const int nseg = last - first;
     std::vector<double> len(last + 1), cum(last + 1), f(last + 1), r(last + 1);
     double total = 0.0;
     for (int k = first; k < last; ++k) {
-        len[k] = std::sqrt((x[k + 1] - x[k]) * (x[k + 1] - x[k]) +
-                           (y[k + 1] - y[k]) * (y[k + 1] - y[k]));
+        len[k] = std::sqrt((x(k + 1) - x(k)) * (x(k + 1) - x(k)) +
+                           (y(k + 1) - y(k)) * (y(k + 1) - y(k)));
         total += len[k];
     }
     const double mean = total / nseg;
