@@ -109,9 +109,9 @@ void place(Contour& c, Ends& e, int j, double x, bool is_end, const std::string&
         if (c.n >= max_points)
             throw RunError(file, 0, "",
                            rib_name(c.i) + ": the air-inlet " + (is_end ? "end" : "start") +
-                               " adds a point to the " + std::to_string(c.n) +
-                               " read, past the limit of " + std::to_string(max_points) +
-                               " contour points of a rib");
+                               " needs a point of its own beside the " + std::to_string(c.n) +
+                               " the contour holds, past the limit of " +
+                               std::to_string(max_points) + " contour points of a rib");
         for (int k = c.n; k >= j + 1; --k) {
             c.u(k + 1) = c.u(k);
             c.v(k + 1) = c.v(k);

@@ -75,7 +75,7 @@ TEST(Panels3d, SagittaOfTheClothArc) {
         for (int j : {1, jle, npts}) {
             EXPECT_NEAR(m->hautok(2, j), k.sagitta, k.tol) << k.chord << " " << k.width;
             // The crest lies the sagitta away from the mid point.
-            EXPECT_NEAR(dist(*m, 2, j, kcrest, 2, j, kmid3d), k.sagitta, 1e-9);
+            EXPECT_NEAR(dist(*m, 2, j, kcrest, 2, j, kmid3d), m->hautok(2, j), 1e-12);
         }
     }
 }

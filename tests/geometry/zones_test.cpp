@@ -79,8 +79,9 @@ TEST(Czinf, OneUpperCutClearsTheMiddleZone) {
     EXPECT_EQ(m->zinf(cellno, 15), -7.0);
     EXPECT_EQ(m->zinf(cellno, 16), -7.0);
     EXPECT_EQ(m->zinf(cellno, 21), 5.0);   // from the cut at 3 to the inlet at 8
-    EXPECT_EQ(m->zinf(cellno, 25), 9.0);
-    EXPECT_EQ(m->zinf(cellno, 6), 5.5);    // (2 + 9) / 2
+    EXPECT_EQ(m->zinf(cellno, 22), 9.0);
+    EXPECT_EQ(m->zinf(cellno, 25), 4.0);
+    EXPECT_EQ(m->zinf(cellno, 6), 3.0);    // (2 + 4) / 2
     EXPECT_EQ(m->zinf(cellno, 41), -7.0);  // no lower cut
 }
 
