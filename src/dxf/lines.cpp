@@ -78,7 +78,8 @@ void dxfdropped(Model& m) {
         if (d->dropped == 0) continue;
         m.console.free({"WARNING:", static_cast<int>(d->dropped), "entities left out of ",
                         std::string_view(d->file.path()),
-                        ": a coordinate or size was not a finite number"});
+                        ": a coordinate or size was not a finite number",
+                        " (degenerate geometry in the design)"});
     }
 }
 
