@@ -356,8 +356,7 @@ TEST(DesignSections, ShapingGroupsWithCuts) {
     EXPECT_EQ(m->rib(0, shapegrp), 1.0);
     EXPECT_EQ(m->rib(3, shapegrp), 1.0);
     EXPECT_EQ(m->rib(4, shapegrp), 2.0);
-    EXPECT_EQ(m->rib(8, shapegrp), 0.0);   // no group: reads group 0, which has no cuts
-    EXPECT_EQ(m->ishape_up(0), 0);
+    EXPECT_EQ(m->rib(8, shapegrp), 0.0);   // in no group: a rib without cuts
     EXPECT_EQ(m->ishape_up(1), 2);
     EXPECT_EQ(m->iupp(2, 2, 1), 20);
     EXPECT_EQ(m->iupp(2, 3, 1), 30);

@@ -54,7 +54,6 @@ Model::Model() {
     const Bounds cmarks{1, max_colour_marks};
     const Bounds blocs{1, max_rod_blocs};
     const Bounds rgroups{1, max_rod_groups};
-    const Bounds sgroups{0, max_shape_groups};
     const Bounds types{1, max_line_types};
     skin_tension.reset("skin_tension", {{1, 6}, {1, 4}});
     mc.reset("mc", {plans, paths, {1, 50}});
@@ -103,14 +102,15 @@ Model::Model() {
     jgr_id.reset("jgr_id", {blocs, rgroups});
     jgr_rib1.reset("jgr_rib1", {blocs, rgroups});
     jgr_rib2.reset("jgr_rib2", {blocs, rgroups});
-    xextraa.reset("xextraa", {blocs, rgroups, {1, 4}});
-    xintraa.reset("xintraa", {blocs, rgroups, {1, 4}});
-    sjoo.reset("sjoo", {blocs, rgroups, {1, 4}});
-    x21.reset("x21", {blocs, rgroups, {1, 5}});
+    // Group 0 of the rod parameters and of the mylars is the rib drawn without a group.
+    xextraa.reset("xextraa", {blocs, {0, max_rod_groups}, {1, 10}});
+    xintraa.reset("xintraa", {blocs, {0, max_rod_groups}, {1, 10}});
+    sjoo.reset("sjoo", {blocs, rgroups, {1, 10}});
+    x21.reset("x21", {blocs, rgroups, {1, 20}});
     myl_id.reset("myl_id", {{1, max_mylars}});
     myl_rib1.reset("myl_rib1", {{1, max_mylars}});
     myl_rib2.reset("myl_rib2", {{1, max_mylars}});
-    mylar_par.reset("mylar_par", {{1, max_mylars}, {1, 6}});
+    mylar_par.reset("mylar_par", {{0, max_mylars}, {1, 6}});
     color2d.reset("color2d", {plans});
     color3d.reset("color3d", {plans});
     spanlin3d.reset("spanlin3d", {{1, 3}});
@@ -119,12 +119,6 @@ Model::Model() {
     calvar_pos.reset("calvar_pos", {{1, 6}});
     shp_rib1.reset("shp_rib1", {{1, max_shape_groups}});
     shp_rib2.reset("shp_rib2", {{1, max_shape_groups}});
-    ishape_up.reset("ishape_up", {sgroups});
-    ishape_low.reset("ishape_low", {sgroups});
-    iupp.reset("iupp", {{1, max_cut_rows}, {1, 10}, sgroups});
-    ilow.reset("ilow", {{1, max_cut_rows}, {1, 10}, sgroups});
-    shp_dup.reset("shp_dup", {{1, max_cut_rows}, sgroups});
-    shp_dlow.reset("shp_dlow", {sgroups});
     skinnew_np.reset("skinnew_np", {{0, max_rib_rows}});
     skinnew.reset("skinnew", {{0, max_rib_rows}, {1, max_skin_points}, {1, 4}});
     riser_plan.reset("riser_plan", {plans});
@@ -138,6 +132,13 @@ Model::Model() {
 
     vredis_x.reset("vredis_x", {{1, vredis_dense}});
     vredis_y.reset("vredis_y", {{1, vredis_dense}});
+    const Bounds groups{1, max_shape_groups};
+    ishape_up.reset("ishape_up", {groups});
+    ishape_low.reset("ishape_low", {groups});
+    iupp.reset("iupp", {{1, 10}, {1, 10}, groups});
+    ilow.reset("ilow", {{1, 10}, {1, 10}, groups});
+    shp_dup.reset("shp_dup", {{1, 10}, groups});
+    shp_dlow.reset("shp_dlow", {groups});
 }
 
 }  // namespace cpw

@@ -33,6 +33,8 @@ constexpr int max_row_words = 1000;   // words of a probed row
 constexpr int max_kinds = 40;         // kinds of the panel stores
 constexpr int vredis_dense = 50000;   // dense points of a resampled polyline
 constexpr int vredis_max_points = 5000;  // input points of a resampled polyline
+constexpr int max_shape_groups = 200; // 3D-shaping groups
+constexpr int max_arc_seg = 98;       // segments of a cell arc in tesse3d
 
 // Limits of the tables of design sections 5 to 37.
 constexpr int max_orders = 100;        // line orders within a level of a plan
@@ -43,7 +45,6 @@ constexpr int max_extra_pts = 100;     // additional rib points of section 17
 constexpr int max_rod_blocs = 20;      // rod blocs of section 21
 constexpr int max_rod_groups = 100;    // rod groups per bloc
 constexpr int max_mylars = 100;        // nose-mylar groups
-constexpr int max_shape_groups = 200;  // 3D-shaping groups
 constexpr int max_cut_rows = 10;       // cut rows per 3D-shaping group
 constexpr int max_skin_points = 100;   // points of a rib's skin-tension law of section 31
 constexpr int max_line_types = 50;     // line types of section 34
@@ -195,7 +196,6 @@ struct Model {
     // section 37 (special parameters) with their defaults
     int special_on = 0;
     int nspecial = 0;
-    int n_arc_seg = 12;         // segments of each cell arc of the surface mesh
     double wcg_pct = 36.0;      // wing mass centre, % of chord
     int icoltype = 0;           // 1: lines coloured by type
     int solve_method = 1;
@@ -240,20 +240,16 @@ struct Model {
     Table2<double> elcoef;                  // (plan 1..10, level 1..5), %; 0 past plan 5
     Table1<int> bloc_id, bloc_type, bloc_ngr;                    // rod blocs (1..20)
     Table2<int> jgr_id, jgr_rib1, jgr_rib2;                      // (bloc, group 1..100)
-    Table3<double> xextraa, xintraa, sjoo;  // (bloc, group, 1..4)
-    Table3<double> x21;                     // (bloc, group, 1..5), bloc type 2
+    Table3<double> xextraa, xintraa;        // (bloc, group 0..100, 1..10): values 1..4 read
+    Table3<double> sjoo;                    // pocket offsets (bloc, group, 1..10), mm: 1..4 read
+    Table3<double> x21;                     // (bloc, group, 1..20), bloc type 2: 1..5 read
     Table1<int> myl_id, myl_rib1, myl_rib2; // mylar groups (1..100)
-    Table2<double> mylar_par;               // (group, 1..6)
+    Table2<double> mylar_par;               // (group 0..100, 1..6), % of chord
     Table1<int> color2d, color3d;           // (1..10): plans, 6 the brakes; 7..10 repeat 2..5
     Table1<int> spanlin3d, colsurf3d;       // (1..3): upper surface, inlets, lower surface
     Table2<double> vpar;                    // vent parameters (0..100, 1..60)
     Table1<double> calvar_pos;              // (1..6), % of the central chord
     Table1<int> shp_rib1, shp_rib2;         // 3D-shaping groups (1..200)
-    // Group 0 is a group without cuts, so a rib that no group covers reads no cut.
-    Table1<int> ishape_up, ishape_low;      // cuts per group (0..200)
-    Table3<int> iupp, ilow;                 // cut rows (row 1..10, field 1..10, group 0..200)
-    Table2<double> shp_dup;                 // (cut 1..10, group 0..200)
-    Table1<double> shp_dlow;                // (group 0..200)
     Table1<int> skinnew_np;                 // points of each rib's law (0..100)
     Table3<double> skinnew;                 // (rib 0..100, point 1..100, 1..4)
     Table1<double> riser_plan;              // riser length of each plan (1..10), cm
@@ -263,6 +259,14 @@ struct Model {
     // ---- geometry toolkit work tables
     // vredis: the densified polyline, ten points per input segment (1..50000).
     Table1<double> vredis_x, vredis_y;
+
+    // ---- 3D shaping (section 29 groups, section 37 code 1291), read by the ballooned cells
+    int n_arc_seg = 12;                     // segments of each cell arc of tesse3d
+    Table1<int> ishape_up, ishape_low;      // cuts of a group: upper 0..2, lower 0..1 (1..200)
+    Table3<int> iupp, ilow;                 // cut rows (cut 1..10, field 1..10, group 1..200):
+                                            // field 1 cutnum, 2 cutz0, 3 cutj
+    Table2<double> shp_dup;                 // upper cut factors (cut 1..10, group 1..200)
+    Table1<double> shp_dlow;                // lower cut factor (1..200)
 };
 
 }  // namespace cpw
