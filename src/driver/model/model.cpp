@@ -46,6 +46,12 @@ Model::Model() {
     typm5.reset("typm5", {{1, max_mark_kinds}});
     typm6.reset("typm6", {{1, max_mark_kinds}});
     print3d.reset("print3d", {{1, 5}, {1, 5}});
+    const Bounds surfs{1, 3};
+    const Bounds pieces{1, 100};
+    llarl.reset("llarl", {ribs, surfs, pieces});
+    llarr.reset("llarr", {ribs, surfs, pieces});
+    xfinl.reset("xfinl", {ribs, surfs, pieces});
+    xfinr.reset("xfinr", {ribs, surfs, pieces});
 }
 
 }  // namespace cpw

@@ -96,6 +96,11 @@ struct Model {
     Table1<int> typm1, typm4;               // mark-type table (1..50)
     Table1<double> typm2, typm3, typm5, typm6;
     Table2<int> print3d;                    // 3D output table (1..5, 1..5)
+
+    // ---- pattern pieces: per panel (0..100), surface (1 extrados, 2 intrados, 3) and piece
+    // (1..3 the pieces from the trailing edge, 4 the inlet span, up to 100)
+    Table3<double> llarl, llarr;            // seam-line lengths of sides 1 and 2
+    Table3<double> xfinl, xfinr;            // mark carry-over of sides 1 and 2 into the next piece
 };
 
 }  // namespace cpw
