@@ -46,6 +46,10 @@ Model::Model() {
     typm5.reset("typm5", {{1, max_mark_kinds}});
     typm6.reset("typm6", {{1, max_mark_kinds}});
     print3d.reset("print3d", {{1, 5}, {1, 5}});
+
+    vredis_x.reset("vredis_x", {{1, vredis_dense}});
+    vredis_y.reset("vredis_y", {{1, vredis_dense}});
+
     const Bounds surfs{1, 3};
     const Bounds pieces{1, 100};
     llarl.reset("llarl", {ribs, surfs, pieces});

@@ -30,6 +30,8 @@ constexpr int max_mark_kinds = 50;    // mark kinds
 constexpr int max_row_chars = 1000;   // characters of a probed row
 constexpr int max_row_words = 1000;   // words of a probed row
 constexpr int max_kinds = 40;         // kinds of the panel stores
+constexpr int vredis_dense = 50000;   // dense points of a resampled polyline
+constexpr int vredis_max_points = 5000;  // input points of a resampled polyline
 
 struct Model {
     Model();
@@ -79,6 +81,10 @@ struct Model {
     int hole11_n = 0;
 
     // ---- sections 5 to 37: parameters added by their readers below this line
+    int xflr5_on = 0;           // section 36: 1 writes the XFLR5 files (read by the driver too)
+
+    // ---- derived scalars read by the closing messages
+    float totlen = 0.0f;        // total line length without loops, both halves, m
 
     // ---- tables
     Table2<double> rib;                     // rib(0..100, 1..500)
@@ -96,6 +102,10 @@ struct Model {
     Table1<int> typm1, typm4;               // mark-type table (1..50)
     Table1<double> typm2, typm3, typm5, typm6;
     Table2<int> print3d;                    // 3D output table (1..5, 1..5)
+
+    // ---- geometry toolkit work tables
+    // vredis: the densified polyline, ten points per input segment (1..50000).
+    Table1<double> vredis_x, vredis_y;
 
     // ---- pattern pieces: per panel (0..100), surface (1 extrados, 2 intrados, 3) and piece
     // (1..3 the pieces from the trailing edge, 4 the inlet span, up to 100)
