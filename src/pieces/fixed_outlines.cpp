@@ -10,7 +10,7 @@ void dpanelc(Model& m, int ipan, const Table3<double>& upiece, const Table3<doub
              int npts, double xorig, double yorig) {
     const PieceOutline p{m, ipan, upiece, vpiece, npts, xorig, yorig};
     const int n = npts;
-    p.sides(all_sides);
+    p.sides({kind_seam1, kind_seam2, kind_cut1, kind_cut2});
     p.seg(kind_cut1, n, kind_seam1, n, 3);
     p.seg(kind_seam2, n, kind_cut2, n, 3);
     p.seg(kind_cut1, 1, kind_seam1, 1, 3);
@@ -30,7 +30,7 @@ void dpanelc(Model& m, int ipan, const Table3<double>& upiece, const Table3<doub
 void dpanelc1(Model& m, int ipan, const Table3<double>& upiece, const Table3<double>& vpiece,
               int npts, double xorig, double yorig) {
     const PieceOutline p{m, ipan, upiece, vpiece, npts, xorig, yorig};
-    p.sides(all_sides);
+    p.sides({kind_seam1, kind_seam2, kind_cut1, kind_cut2});
     p.closed_end(npts);
     p.seam_closing(1);
     p.seam_closing(npts);
@@ -39,7 +39,7 @@ void dpanelc1(Model& m, int ipan, const Table3<double>& upiece, const Table3<dou
 void dpanelc2(Model& m, int ipan, const Table3<double>& upiece, const Table3<double>& vpiece,
               int npts, double xorig, double yorig) {
     const PieceOutline p{m, ipan, upiece, vpiece, npts, xorig, yorig};
-    p.sides(all_sides);
+    p.sides({kind_seam1, kind_seam2, kind_cut1, kind_cut2});
     p.closed_end(1);
     p.seam_closing(1);
 }
@@ -61,7 +61,7 @@ void dpanelcm3(Model& m, int ipan, const Table3<double>& upiece, const Table3<do
 void dpanelb(Model& m, int ipan, const Table3<double>& upiece, const Table3<double>& vpiece,
              int npts, double xorig, double yorig) {
     const PieceOutline p{m, ipan, upiece, vpiece, npts, xorig, yorig};
-    p.sides(cut_sides);
+    p.sides({kind_cut1, kind_cut2});
     p.corners(1);
     p.corners(npts);
     p.end_line(1);
@@ -71,14 +71,14 @@ void dpanelb(Model& m, int ipan, const Table3<double>& upiece, const Table3<doub
 void dpanelb1(Model& m, int ipan, const Table3<double>& upiece, const Table3<double>& vpiece,
               int npts, double xorig, double yorig) {
     const PieceOutline p{m, ipan, upiece, vpiece, npts, xorig, yorig};
-    p.sides(cut_sides);
+    p.sides({kind_cut1, kind_cut2});
     p.cut_closing(npts);
 }
 
 void dpanelb2(Model& m, int ipan, const Table3<double>& upiece, const Table3<double>& vpiece,
               int npts, double xorig, double yorig) {
     const PieceOutline p{m, ipan, upiece, vpiece, npts, xorig, yorig};
-    p.sides(cut_sides);
+    p.sides({kind_cut1, kind_cut2});
     p.cut_closing(1);
 }
 

@@ -46,7 +46,10 @@ void dpanelcc(Model& m, int i, const Table3<double>& uf, const Table3<double>& v
 
     const PieceOutline p{m, i, uf, vf, n, xpos, ypos};
     // Every mode with seam lines has the cut lines too; per segment they come 9, 10, 11, 12.
-    p.sides(on[seam_lines] ? all_sides : cut_sides);
+    if (on[seam_lines])
+        p.sides({kind_seam1, kind_seam2, kind_cut1, kind_cut2});
+    else
+        p.sides({kind_cut1, kind_cut2});
     if (on[ties_last]) {
         p.seg(kind_cut1, n, kind_seam1, n, 3);
         p.seg(kind_seam1, n, kind_end1, n, 3);

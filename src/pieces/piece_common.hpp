@@ -15,10 +15,6 @@ constexpr double piece_mm_to_cm = static_cast<double>(0.1f);
 // Copy 2 of a piece lies this far along x from copy 1, times xkf.
 constexpr double copy2_shift = 2520.0;
 
-// The side lines of a piece: seam and cut lines, or the cut lines alone.
-constexpr auto all_sides = {kind_seam1, kind_seam2, kind_cut1, kind_cut2};
-constexpr auto cut_sides = {kind_cut1, kind_cut2};
-
 // Row i of a pair of piece stores with n points, drawn at the origin (x0, y0).
 struct PieceOutline {
     Model& m;
