@@ -71,4 +71,28 @@ void xyzt(int i, int j, const Table3<double>& u, const Table3<double>& v, const 
           const Table2<double>& rib, const Table2<int>& np, Table3<double>& u_aux,
           Table3<double>& v_aux, Table3<double>& w_aux);
 
+// flatt: lays the strip between 3D rows i (left) and i+1 (right) of (x, y, z), stations 1..n
+// (points 1..n+1), out flat: row i of the strip tables gets per station the left and right
+// points and the next left and right points, every rung, left segment, right segment and both
+// diagonals at their 3D length. A rung of length 0 stops the run (RunError).
+void flatt(int i, int n, const Table2<double>& x, const Table2<double>& y, const Table2<double>& z,
+           Table2<double>& pl1x, Table2<double>& pl1y, Table2<double>& pl2x, Table2<double>& pl2y,
+           Table2<double>& pr1x, Table2<double>& pr1y, Table2<double>& pr2x,
+           Table2<double>& pr2y);
+
+// puntslat: the seam line and cut line beside a developed edge of panel i, segments j1..j2
+// from (X1, Y1) to (X2, Y2) of row i: each point moved out, square to its segment, by its
+// skin-tension width (v stage ktenl / ktenr), then by the allowance (mm) for the cut line.
+// Side -1 (edge on rib i) writes stages kseaml and kcutl, side +1 kseamr and kcutr, points
+// j1..j2+1 of u and v; any other side writes nothing.
+void puntslat(int i, const Table2<double>& X1, const Table2<double>& Y1, const Table2<double>& X2,
+              const Table2<double>& Y2, int j1, int j2, Table3<double>& u, Table3<double>& v,
+              double allowance, int side);
+// arc3parc: the end arc of panel i at point j, from the end of seam line 1 to that of seam
+// line 2 (stages kseaml, kseamr), bulging by sagitta to the left of that direction for side 1
+// and to the right for side -1: 21 points equally spaced in angle into xa, ya. A sagitta below
+// 1e-6 becomes 1e-5 in the caller's variable; seam lines ending at one point stop the run.
+void arc3parc(int i, int j, const Table3<double>& u, const Table3<double>& v, double& sagitta,
+              int side, std::span<double, 21> xa, std::span<double, 21> ya);
+
 }  // namespace cpw
