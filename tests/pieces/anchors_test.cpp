@@ -8,7 +8,7 @@ struct At {
     double u, v;
 };
 
-class Anchors : public PieceTest {
+class AnchorMarks : public PieceTest {
   protected:
     // A lower-surface piece of three points, its trailing-edge end at point 3. Side 1 runs
     // straight along v; side 2 ends in the segment (6, 8) at the trailing edge.
@@ -29,7 +29,7 @@ class Anchors : public PieceTest {
     }
     void draw(int ipiece, double start1, double start2) {
         iam(m, i, 2, ipiece, m.np, 3, m.uf, m.vf, m.rib, start1, start2, m.xfinl, m.xfinr, 10.0,
-            m.llarl, m.llarr, 100.0, 500.0, m.psize, 0.2, 1.0, m.typm1, m.typm2, m.typm3, m.typm4,
+            m.llarl, m.llarr, 100.0, 500.0, 0.0, 0.2, 1.0, m.typm1, m.typm2, m.typm3, m.typm4,
             m.typm5, m.typm6, 10.0);
     }
     // The tick from the anchor a on copy 1, 4 cm into the piece against the outward direction o.
@@ -47,7 +47,7 @@ class Anchors : public PieceTest {
 
 }  // namespace
 
-TEST_F(Anchors, TicksAtTheAnchorsAndThreeDotsInTheAllowance) {
+TEST_F(AnchorMarks, TicksAtTheAnchorsAndThreeDotsInTheAllowance) {
     draw(1, 0.0, 0.0);
     const std::vector<Entity> e = take();
     // Side 1: anchors 10 and 45 from the trailing edge; side 2: 5 on its last segment and 10 on
@@ -66,13 +66,13 @@ TEST_F(Anchors, TicksAtTheAnchorsAndThreeDotsInTheAllowance) {
             const double s = 0.2 + 0.3 * d;
             EXPECT_EQ(p.type, "POINT");
             EXPECT_EQ(p.colour, 30);
-            EXPECT_NEAR(p.x1, 2620 + want[k].a.u + s * want[k].o.u, 0.006) << k << " " << d;
-            EXPECT_NEAR(p.y1, want[k].a.v + s * want[k].o.v - 500, 0.006) << k << " " << d;
+            EXPECT_NEAR(p.x1, 2620 + want[k].a.u + s * want[k].o.u, mark_tol) << k << " " << d;
+            EXPECT_NEAR(p.y1, want[k].a.v + s * want[k].o.v - 500, mark_tol) << k << " " << d;
         }
     }
 }
 
-TEST_F(Anchors, TriangleMarksPointOutwardFromTheInset) {
+TEST_F(AnchorMarks, TriangleMarksPointOutwardFromTheInset) {
     m.typm4(5) = 3;
     anchors(i + 1, {5});
     draw(1, 0.0, 0.0);
@@ -97,7 +97,7 @@ TEST_F(Anchors, TriangleMarksPointOutwardFromTheInset) {
     }
 }
 
-TEST_F(Anchors, InletSpanCarriesOnFromTheLengthCoveredAndIsMovedBack) {
+TEST_F(AnchorMarks, InletSpanCarriesOnFromTheLengthCoveredAndIsMovedBack) {
     // 30 cm already covered: only anchor 45 of side 1 falls here, 15 along; the span is drawn
     // moved by P(1) - P(3) of its seam line.
     m.typm4(5) = 0;
@@ -108,7 +108,7 @@ TEST_F(Anchors, InletSpanCarriesOnFromTheLengthCoveredAndIsMovedBack) {
     expect_tick(e[0], {0, 45 - 60}, {-1, 0});
 }
 
-TEST_F(Anchors, NoAnchorsOnOneSideAndAnAnchorOnAPointOfZeroLength) {
+TEST_F(AnchorMarks, NoAnchorsOnOneSideAndAnAnchorOnAPointOfZeroLength) {
     m.typm4(5) = 0;
     anchors(i, {});
     set_kind(i, kind_seam2, {{44, 0}, {50, 60}, {50, 60}});

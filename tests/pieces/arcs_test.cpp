@@ -8,7 +8,7 @@ struct Pt {
     double u, v;
 };
 
-class Arcs : public PieceTest {
+class ArcEndCut : public PieceTest {
   protected:
     // A piece 40 wide along u, its seam lines at u = 0 and 40 from v = 0 to 100, its cut lines
     // 1 cm outside; drawn at the origin, so the records hold (u, v).
@@ -38,7 +38,7 @@ class Arcs : public PieceTest {
 
 }  // namespace
 
-TEST_F(Arcs, LastEndArcThroughTheThreePointsWithItsCutArcAndCorners) {
+TEST_F(ArcEndCut, LastEndArcThroughTheThreePointsWithItsCutArcAndCorners) {
     double sag = 5.0;
     arc3p(m, i, 3, m.uf, m.vf, sag, 1, 0.0, 0.0, 1, 10.0);
     const std::vector<Entity> e = take();
@@ -89,7 +89,7 @@ TEST_F(Arcs, LastEndArcThroughTheThreePointsWithItsCutArcAndCorners) {
     EXPECT_TRUE(near(c2[23].x1, e[46].x1 + 2520.0) && near(c2[23].y1, e[46].y1));
 }
 
-TEST_F(Arcs, FirstEndBulgesOutwardAndCutsTheFirstSegments) {
+TEST_F(ArcEndCut, FirstEndBulgesOutwardAndCutsTheFirstSegments) {
     double sag = 5.0;
     m.uf(i, 2, kind_cut1) = -3.0;  // the corner must follow cut line 11 from point 1 to point 2
     arc3p(m, i, 1, m.uf, m.vf, sag, -1, 0.0, 0.0, 1, 10.0);
@@ -107,7 +107,7 @@ TEST_F(Arcs, FirstEndBulgesOutwardAndCutsTheFirstSegments) {
     EXPECT_NEAR(e[40].y2, -25.0 * (uc + 1.0), 1e-2);
 }
 
-TEST_F(Arcs, NegativeSagittaBulgesIntoThePiece) {
+TEST_F(ArcEndCut, NegativeSagittaBulgesIntoThePiece) {
     double sag = -5.0;
     arc3p(m, i, 3, m.uf, m.vf, sag, 1, 0.0, 0.0, 2, 10.0);
     const std::vector<Entity> e = take();
@@ -119,7 +119,7 @@ TEST_F(Arcs, NegativeSagittaBulgesIntoThePiece) {
     EXPECT_EQ(sag, -5.0);
 }
 
-TEST_F(Arcs, SagittaTooSmallBecomesOneHundredThousandthInTheCaller) {
+TEST_F(ArcEndCut, SagittaTooSmallBecomesOneHundredThousandthInTheCaller) {
     const struct {
         double in, out;
     } cases[] = {{0.0, 1e-5}, {-0.0, 1e-5}, {5e-7, 1e-5}, {-9.9e-7, 1e-5}, {1e-6, 1e-6},
@@ -138,7 +138,7 @@ TEST_F(Arcs, SagittaTooSmallBecomesOneHundredThousandthInTheCaller) {
     }
 }
 
-TEST_F(Arcs, ChordAcrossUEndsOnTheSecondSeamPoint) {
+TEST_F(ArcEndCut, ChordAcrossUEndsOnTheSecondSeamPoint) {
     // The last end runs almost straight along v: 0.005 cm apart in u.
     set_kind(i, kind_seam2, {{40, 0}, {40, 50}, {0.005, 140}});
     set_kind(i, kind_cut2, {{41, 0}, {41, 50}, {1, 140}});
@@ -154,7 +154,7 @@ TEST_F(Arcs, ChordAcrossUEndsOnTheSecondSeamPoint) {
     EXPECT_NEAR(seam[10].v, 120.0, 1e-3);
 }
 
-TEST_F(Arcs, HalfCircleAtFortyFiveDegrees) {
+TEST_F(ArcEndCut, HalfCircleAtFortyFiveDegrees) {
     // Sagitta equal to half the chord: the middle point lies straight above P1 in u.
     set_kind(i, kind_seam2, {{40, 0}, {40, 50}, {10, 110}});
     set_kind(i, kind_cut2, {{41, 0}, {41, 50}, {11, 111}});
@@ -168,7 +168,7 @@ TEST_F(Arcs, HalfCircleAtFortyFiveDegrees) {
     EXPECT_TRUE(near(seam[10].u, 0) && near(seam[10].v, 110));
 }
 
-TEST_F(Arcs, SeamEndsTogetherCloseStraightWithoutNaN) {
+TEST_F(ArcEndCut, SeamEndsTogetherCloseStraightWithoutNaN) {
     set_kind(i, kind_seam2, {{40, 0}, {40, 50}, {0, 100}});
     double sag = 5.0;
     arc3p(m, i, 3, m.uf, m.vf, sag, 1, 0.0, 0.0, 1, 10.0);

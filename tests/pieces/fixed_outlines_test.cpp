@@ -4,10 +4,12 @@
 
 namespace cpw::piecetest {
 
+class FixedOutline : public PieceTest {};
+
 using Fixed = void (*)(Model&, int, const Table3<double>&, const Table3<double>&, int, double,
                        double);
 
-TEST_F(PieceTest, FixedOutlinesDrawTheirLinesInOrder) {
+TEST_F(FixedOutline, FixedOutlinesDrawTheirLinesInOrder) {
     const std::string sides = "9.1-9.2:1 10.1-10.2:1 11.1-11.2:3 12.1-12.2:3";
     const std::string cuts = "11.1-11.2:3 12.1-12.2:3";
     auto ties = [](int j) {
@@ -55,7 +57,7 @@ TEST_F(PieceTest, FixedOutlinesDrawTheirLinesInOrder) {
     }
 }
 
-TEST_F(PieceTest, FixedOutlinesMoveWithTheirOrigin) {
+TEST_F(FixedOutline, FixedOutlinesMoveWithTheirOrigin) {
     label_piece(5, 3);
     dpanelc(m, 5, m.uf, m.vf, 3, 0.0, 0.0);
     const std::vector<Entity> at_zero = take();

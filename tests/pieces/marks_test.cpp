@@ -8,7 +8,7 @@ struct Mark {
     double u, v;  // in piece coordinates
 };
 
-class Marks : public PieceTest {
+class RegularMarks : public PieceTest {
   protected:
     // Lays a piece into row ipan, measures it and marks it at the origin (100, 500).
     void piece(const std::vector<std::pair<double, double>>& side1,
@@ -32,12 +32,13 @@ class Marks : public PieceTest {
             EXPECT_EQ(c1.type, "CIRCLE") << k;
             EXPECT_EQ(c1.colour, 3) << k;
             EXPECT_NEAR(c1.r, 0.5, 1e-3);
-            EXPECT_TRUE(near(c1.x1, 100.0 + want[k].u) && near(c1.y1, want[k].v - 500.0))
+            EXPECT_TRUE(near(c1.x1, 100.0 + want[k].u, mark_tol) &&
+                        near(c1.y1, want[k].v - 500.0, mark_tol))
                 << "mark " << k << " at " << c1.x1 - 100.0 << " " << c1.y1 + 500.0;
             EXPECT_EQ(c2.type, "POINT") << k;
             EXPECT_EQ(c2.colour, 7) << k;
-            EXPECT_NEAR(c2.x1, 2620.0 + want[k].u, 0.006) << k;
-            EXPECT_NEAR(c2.y1, want[k].v - 500.0, 0.006) << k;
+            EXPECT_NEAR(c2.x1, 2620.0 + want[k].u, mark_tol) << k;
+            EXPECT_NEAR(c2.y1, want[k].v - 500.0, mark_tol) << k;
         }
     }
 
@@ -50,9 +51,9 @@ class Marks : public PieceTest {
 
 }  // namespace
 
-TEST_F(Marks, SpacingRunsOnAcrossThePiecesOfAPanel) {
+TEST_F(RegularMarks, SpacingRunsOnAcrossThePiecesOfAPanel) {
     // Piece 1: side 1 is 5 + 30 = 35 long, side 2 is 25 long.
-    piece({{0, 0}, {3, 4}, {3, 34}}, {{50, 0}, {50, 25}});
+    piece({{0, 0}, {3, 4}, {3, 34}}, {{50, 0}, {50, 12}, {50, 25}});
     EXPECT_EQ(m.llarl(5, 1, 1), 35.0);
     EXPECT_EQ(m.llarr(5, 1, 1), 25.0);
     mark(0.0, 0.0);
@@ -82,7 +83,7 @@ TEST_F(Marks, SpacingRunsOnAcrossThePiecesOfAPanel) {
     EXPECT_DOUBLE_EQ(m.xfinr(5, 1, 3), 2.0);
 }
 
-TEST_F(Marks, LowerSurfaceMeasuresFromTheLastPoint) {
+TEST_F(RegularMarks, LowerSurfaceMeasuresFromTheLastPoint) {
     isurf = 2;
     // Side 1 ends with a 5-long segment (4, 3) at its trailing-edge end; side 2 is straight.
     piece({{0, 0}, {0, 20}, {4, 23}}, {{50, 0}, {50, 10}, {50, 25}});
@@ -92,7 +93,7 @@ TEST_F(Marks, LowerSurfaceMeasuresFromTheLastPoint) {
     EXPECT_DOUBLE_EQ(m.xfinr(5, 2, 1), 5.0);
 }
 
-TEST_F(Marks, StartOffsetsAndLimits) {
+TEST_F(RegularMarks, StartOffsetsAndLimits) {
     const struct {
         double start;
         double length;
@@ -117,14 +118,14 @@ TEST_F(Marks, StartOffsetsAndLimits) {
     }
 }
 
-TEST_F(Marks, MarkOnAnInnerPointGoesOnBothSegmentsAndSkipsOneOfZeroLength) {
+TEST_F(RegularMarks, MarkOnAnInnerPointGoesOnBothSegmentsAndSkipsOneOfZeroLength) {
     piece({{0, 0}, {0, 10}, {0, 10}, {6, 18}}, {{50, 0}, {50, 5}, {50, 5}, {50, 5}});
     mark(10.0, 1.0);
     // At 10: once beside the vertical segment, once beside the segment (6, 8); at 20 on its end.
     expect_marks({{-0.5, 10}, {-0.4, 10.3}, {5.6, 18.3}, {50.5, 1}});
 }
 
-TEST_F(Marks, OtherSurfaceCodeDoesNothing) {
+TEST_F(RegularMarks, OtherSurfaceCodeDoesNothing) {
     piece({{0, 0}, {0, 30}}, {{50, 0}, {50, 30}});
     m.xfinl(5, 3, 1) = 7.0;
     isurf = 3;

@@ -8,7 +8,7 @@ namespace cpw::piecetest {
 
 namespace {
 
-class Outlines : public PieceTest {
+class PieceOutline : public PieceTest {
   protected:
     // The rectangle: seam lines at u = 0 and 50, cut lines at -1 and 51, points at v = 0, 50,
     // 100; 20 mm allowance at the last end, 30 mm at the first.
@@ -31,7 +31,7 @@ class Outlines : public PieceTest {
 
 }  // namespace
 
-TEST_F(Outlines, EachModeDrawsItsElementsInOrder) {
+TEST_F(PieceOutline, EachModeDrawsItsElementsInOrder) {
     const std::string sides = "9.1-9.2:1 10.1-10.2:1 11.1-11.2:3 12.1-12.2:3";
     const std::string cuts = "11.1-11.2:3 12.1-12.2:3";
     const std::string ties_first = "11.1-9.1:3 10.1-12.1:3 10.1-15.1:3 9.1-14.1:3";
@@ -59,7 +59,7 @@ TEST_F(Outlines, EachModeDrawsItsElementsInOrder) {
     }
 }
 
-TEST_F(Outlines, OnePointPieceDrawsBothEndsOnThatPoint) {
+TEST_F(PieceOutline, OnePointPieceDrawsBothEndsOnThatPoint) {
     label_piece(0, 1);
     dpanelcc(m, 0, m.uf, m.vf, 1, 0.0, 0.0, 3);
     const std::string drawn = labels();
@@ -67,7 +67,7 @@ TEST_F(Outlines, OnePointPieceDrawsBothEndsOnThatPoint) {
     EXPECT_EQ(drawn.find(".2"), std::string::npos);
 }
 
-TEST_F(Outlines, RecordCountsOfBothPiecesInEveryMode) {
+TEST_F(PieceOutline, RecordCountsOfBothPiecesInEveryMode) {
     rectangle(3);
     tilted(4);
     const int per_mode[] = {0, 4 * 2, 4 * 2 + 10, 4 * 2 + 20, 4 * 2 + 10,
@@ -80,7 +80,7 @@ TEST_F(Outlines, RecordCountsOfBothPiecesInEveryMode) {
         }
 }
 
-TEST_F(Outlines, CutOutlineOfCopyTwoIsClosedThroughTheHandWorkedCorners) {
+TEST_F(PieceOutline, CutOutlineOfCopyTwoIsClosedThroughTheHandWorkedCorners) {
     // The corners and end-allowance points worked by hand, in piece coordinates.
     const std::vector<std::pair<double, double>> rect_ends = {
         {-1, 102}, {0, 102.00000002980232}, {50, 102.00000002980232}, {51, 102},
@@ -118,7 +118,7 @@ TEST_F(Outlines, CutOutlineOfCopyTwoIsClosedThroughTheHandWorkedCorners) {
     }
 }
 
-TEST_F(Outlines, EndPointsAndCornersOfTheRectangle) {
+TEST_F(PieceOutline, EndPointsAndCornersOfTheRectangle) {
     rectangle(3);
     EXPECT_EQ(m.uf(3, 3, kind_end1), 0.0);
     EXPECT_EQ(m.vf(3, 3, kind_end1), 102.00000002980232);
@@ -134,7 +134,7 @@ TEST_F(Outlines, EndPointsAndCornersOfTheRectangle) {
     EXPECT_EQ(m.vf(3, 1, kind_corner2), -3.0);
 }
 
-TEST_F(Outlines, EndPointsAndCornersOfTiltedEnds) {
+TEST_F(PieceOutline, EndPointsAndCornersOfTiltedEnds) {
     tilted(4);
     EXPECT_DOUBLE_EQ(m.uf(4, 3, kind_end1), -0.39223227612108436);
     EXPECT_DOUBLE_EQ(m.vf(4, 3, kind_end1), 101.96116138060542);
@@ -153,7 +153,7 @@ TEST_F(Outlines, EndPointsAndCornersOfTiltedEnds) {
     EXPECT_NEAR(m.vf(4, 1, kind_corner2), -13.259411753744457, 1e-5);
 }
 
-TEST_F(Outlines, EndLineAlongVAndZeroAllowance) {
+TEST_F(PieceOutline, EndLineAlongVAndZeroAllowance) {
     // An end line with u10 = u9 and v10 > v9 stands at +90 degrees: the points move to smaller u.
     set_kind(1, kind_seam1, {{0, 0}, {0, 100}});
     set_kind(1, kind_seam2, {{10, 0}, {0, 110}});
@@ -174,7 +174,7 @@ TEST_F(Outlines, EndLineAlongVAndZeroAllowance) {
     EXPECT_EQ(m.uf(1, 1, kind_corner2), 11.0);
 }
 
-TEST_F(Outlines, PointedEndAndParallelCutLineStayFinite) {
+TEST_F(PieceOutline, PointedEndAndParallelCutLineStayFinite) {
     // Side 1 and side 2 meet at the last end; at the first end cut line 12 runs along the end.
     set_kind(2, kind_seam1, {{0, 0}, {10, 50}, {20, 100}});
     set_kind(2, kind_seam2, {{40, 0}, {30, 50}, {20, 100}});

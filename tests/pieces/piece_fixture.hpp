@@ -34,14 +34,11 @@ inline std::vector<Entity> parse_entities(const std::vector<std::string>& recs) 
         if (type == "ENDSEC" || type == "EOF") break;
         Entity e;
         e.type = type;
-        while (k + 1 < recs.size()) {
-            const int code = std::stoi(recs[k]);
-            const std::string value = recs[k + 1];
-            k += 2;
-            if (code == 0) {
-                --k;  // the value is the next entity's name
-                break;
-            }
+        while (k < recs.size()) {
+            const int code = std::stoi(recs[k++]);
+            if (code == 0) break;  // the next record names the next entity
+            if (k >= recs.size()) break;
+            const std::string value = recs[k++];
             switch (code) {
                 case 8: e.layer = trim(value); break;
                 case 10: e.x1 = std::stod(value); break;
@@ -126,8 +123,9 @@ inline std::string cut_closing_labels(int j) {
            p + "-25" + p + ":3 12" + p + "-25" + p + ":3";
 }
 
-// Records hold four decimals.
+// LINE records hold four decimals, POINT and CIRCLE centres two.
 constexpr double rec_tol = 0.6e-4;
+constexpr double mark_tol = 0.006;
 
 inline bool near(double a, double b, double tol = rec_tol) { return std::fabs(a - b) <= tol; }
 

@@ -4,7 +4,7 @@ namespace cpw::piecetest {
 
 namespace {
 
-class SeamEnds : public PieceTest {
+class SeamEndMarks : public PieceTest {
   protected:
     void seam(int kind, const std::vector<std::pair<double, double>>& pts) {
         for (std::size_t j = 0; j < pts.size(); ++j) {
@@ -21,8 +21,8 @@ class SeamEnds : public PieceTest {
             EXPECT_EQ(e[k].colour, 4);
             EXPECT_EQ(e[k + 1].type, "POINT");
             EXPECT_EQ(e[k + 1].colour, 7);
-            EXPECT_NEAR(e[k + 1].x1, e[k].x1 + 2520.0, 0.006);
-            EXPECT_NEAR(e[k + 1].y1, e[k].y1, 0.006);
+            EXPECT_NEAR(e[k + 1].x1, e[k].x1 + 2520.0, mark_tol);
+            EXPECT_NEAR(e[k + 1].y1, e[k].y1, mark_tol);
             out.push_back({e[k].x1, -e[k].y1});
         }
         return out;
@@ -32,7 +32,7 @@ class SeamEnds : public PieceTest {
 
 }  // namespace
 
-TEST_F(SeamEnds, StraightSeamLinesAlongV) {
+TEST_F(SeamEndMarks, StraightSeamLinesAlongV) {
     seam(kseaml, {{0, 0}, {0, 50}, {0, 100}});
     seam(kseamr, {{50, 0}, {50, 50}, {50, 100}});
     double size = 123.0;
@@ -43,11 +43,11 @@ TEST_F(SeamEnds, StraightSeamLinesAlongV) {
     const auto got = marks();
     ASSERT_EQ(got.size(), want.size());
     for (std::size_t k = 0; k < want.size(); ++k)
-        EXPECT_TRUE(near(got[k].first, want[k].first) && near(got[k].second, want[k].second))
+        EXPECT_TRUE(near(got[k].first, want[k].first, mark_tol) && near(got[k].second, want[k].second, mark_tol))
             << k << ": " << got[k].first << " " << got[k].second;
 }
 
-TEST_F(SeamEnds, DirectionLosesItsSign) {
+TEST_F(SeamEndMarks, DirectionLosesItsSign) {
     // From point 1: level, rising by 1, falling by 1; side 1 is set off up and to smaller u.
     const struct {
         double du, dv, mu, mv;
@@ -61,12 +61,14 @@ TEST_F(SeamEnds, DirectionLosesItsSign) {
         prinifp(m, i, 1, 2, m.u, m.v, 0.0, 0.0, size, 0.5, 1.0);
         const auto got = marks();
         ASSERT_EQ(got.size(), 4u);
-        EXPECT_TRUE(near(got[0].first, c.mu) && near(got[0].second, -c.mv)) << c.dv;
-        EXPECT_TRUE(near(got[2].first, 50 - c.mu) && near(got[2].second, c.mv)) << c.dv;
+        EXPECT_TRUE(near(got[0].first, c.mu, mark_tol) && near(got[0].second, -c.mv, mark_tol))
+            << c.dv;
+        EXPECT_TRUE(near(got[2].first, 50 - c.mu, mark_tol) && near(got[2].second, c.mv, mark_tol))
+            << c.dv;
     }
 }
 
-TEST_F(SeamEnds, NeighbourOnTheSamePointIsPassedOver) {
+TEST_F(SeamEndMarks, NeighbourOnTheSamePointIsPassedOver) {
     seam(kseaml, {{0, 0}, {0, 0}, {10, 0}, {10, 0}});
     seam(kseamr, {{50, 0}, {50, 0}, {50, 0}, {50, 0}});
     double size = 0.0;
@@ -74,8 +76,8 @@ TEST_F(SeamEnds, NeighbourOnTheSamePointIsPassedOver) {
     // Side 1 takes its direction from the next point that differs; side 2 has none: no mark.
     const auto got = marks();
     ASSERT_EQ(got.size(), 2u);
-    EXPECT_TRUE(near(got[0].first, 0) && near(got[0].second, -0.5));
-    EXPECT_TRUE(near(got[1].first, 10) && near(got[1].second, -0.5));
+    EXPECT_TRUE(near(got[0].first, 0, mark_tol) && near(got[0].second, -0.5, mark_tol));
+    EXPECT_TRUE(near(got[1].first, 10, mark_tol) && near(got[1].second, -0.5, mark_tol));
 }
 
 }  // namespace cpw::piecetest
