@@ -2,8 +2,43 @@
 // Geometry and airfoil toolkit: plain routines that take their inputs as arguments and write
 // their results back into arguments.
 
+#include <span>
+
 #include "driver/model/model.hpp"
 
 namespace cpw {
+
+// ---- vector and line primitives, polylines, 3D placement, strips, seam and cut lines
+// Small point arrays hold coordinate 1 at index 0 (x, y, z; or the two points of a line).
+// Polyline arrays hold vertex k at index k - 1, so a table row passes as std::span(&t(i, 1), n)
+// and vertex numbers equal point numbers.
+
+// nv = the vector (a, b, c) scaled to length 1.
+void unitaryto123(std::span<double, 3> nv, double a, double b, double c);
+// The plane a·x + b·y + c·z + d = 0 through p1, p2, p3; (a, b, c) = (p2 - p1) × (p3 - p1).
+void planeby123(std::span<const double, 3> p1, std::span<const double, 3> p2,
+                std::span<const double, 3> p3, double& a, double& b, double& c, double& d);
+// (xo, yo, zo) = the point at distance d from P1 towards P2 (beyond P2 when d exceeds |P1P2|).
+void distance123(double x1, double y1, double z1, double x2, double y2, double z2, double& xo,
+                 double& yo, double& zo, double d);
+// q = the point at distance d from p along the direction (a, b, c), of any length.
+void pointp3d(std::span<const double, 3> p, double a, double b, double c, double d,
+              std::span<double, 3> q);
+// dist = distance from (xp, yp) to the line through (x1, y1), (x2, y2); a line within 0.001 of
+// vertical is measured as the vertical through (x1, y1).
+void distpr(double x1, double y1, double x2, double y2, double xp, double yp, double& dist);
+// (xo, yo) = the point at distance d from P1 towards P2 in the plane; P1 when the points coincide.
+void interpd(double x1, double y1, double x2, double y2, double& xo, double& yo, double d);
+// y = the ordinate at abscissa x of the line through (x1, y1) and (x2, y2), extrapolating.
+void interpola(double x1, double y1, double x2, double y2, double x, double& y);
+// flag = 0 when n is even, 1 when it is odd.
+void eo(int n, int& flag);
+// (xs, ys) = the crossing of line A (points (xa[0], ya[0]), (xa[1], ya[1])) and line B, held in
+// single precision; a line within 0.0001 of vertical is taken as vertical, line A deciding last.
+void xrxs(std::span<const double, 2> xa, std::span<const double, 2> ya,
+          std::span<const double, 2> xb, std::span<const double, 2> yb, float& xs, float& ys);
+// (xr, yr) = the n points (x, y) turned about the origin by angle degrees, counter-clockwise.
+void axisch(int n, double angle, std::span<const double> x, std::span<const double> y,
+            std::span<double> xr, std::span<double> yr);
 
 }  // namespace cpw

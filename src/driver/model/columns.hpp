@@ -80,6 +80,7 @@ constexpr int linpl = 33;
 constexpr int linrib = 34;
 constexpr int linpr = 35;
 constexpr int vdispl = 50;
+constexpr int washin0 = 51;     // washin as written in section 1, used by washin law 0
 constexpr int loadw = 55;
 constexpr int midrib = 56;
 constexpr int adjlenr = 79;
@@ -104,5 +105,16 @@ constexpr int venttype = 165;
 constexpr int shapegrp = 169;
 constexpr int rotz = 250;
 constexpr int rotzpiv = 251;
+
+// ---- fields of hol(i, h, f): hole h of rib i
+constexpr int hnhol = 1;         // number of holes of the rib
+constexpr int hxpct = 2;         // reference point, % of chord
+constexpr int hypct = 3;
+constexpr int hwidth = 4;        // % of chord
+constexpr int hheight = 5;
+constexpr int hangle = 6;
+constexpr int hradius = 7;       // corner radius, % of chord
+constexpr int hextra = 8;
+constexpr int htype = 9;         // 1 ellipse, 3 triangle, 4 quadrilateral, 11 middle-rib holes
 
 }  // namespace cpw

@@ -79,6 +79,10 @@ struct Model {
     int hole11_n = 0;
 
     // ---- sections 5 to 37: parameters added by their readers below this line
+    int xflr5_on = 0;           // section 36: 1 writes the XFLR5 files (read by the driver too)
+
+    // ---- derived scalars read by the closing messages
+    float totlen = 0.0f;        // total line length without loops, both halves, m
 
     // ---- tables
     Table2<double> rib;                     // rib(0..100, 1..500)
