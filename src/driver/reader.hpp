@@ -13,6 +13,8 @@
 // expected, e.g.  canopywrights.txt:112: section 9 (line plans): expected an integer for the
 // number of paths, found "3.0".
 
+#include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -58,7 +60,9 @@ class Reader {
     std::string name_;
     std::vector<std::string> records_;
     int next_ = 0;          // index of the next record to read
-    int last_ = 0;          // index of the last record a read used
+    int last_ = -1;         // index of the last record a read used, -1 before the first
+
+    void read(const Target* targets, size_t n, std::string_view what);
 };
 
 // Splits a row into words by the reading rules (blanks, commas or tabs separate, a quoted

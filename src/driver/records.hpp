@@ -28,6 +28,7 @@ using Item = std::variant<int, double, float, std::string_view>;
 std::vector<std::string> format_records(std::string_view layout, std::span<const Item> items);
 // The same records joined by '\n' (no trailing newline); handy in tests.
 std::string format(std::string_view layout, std::initializer_list<Item> items);
+std::string format(std::string_view layout, std::span<const Item> items);
 
 // One free-form record: a leading blank; integers as one blank plus 11 columns; doubles as one
 // blank plus 25 columns (17 significant digits, fixed or exponent form); floats as one blank
@@ -62,6 +63,10 @@ class RecordFile {
     std::FILE* f_ = nullptr;
     bool owned_ = false;
     std::string path_;
+    std::string buf_;  // the records of one write, reused
+
+    void put();                   // writes buf_ and a line feed
+    [[noreturn]] void fault();    // a refused write ends the run
 };
 
 }  // namespace cpw

@@ -41,4 +41,34 @@ void xrxs(std::span<const double, 2> xa, std::span<const double, 2> ya,
 void axisch(int n, double angle, std::span<const double> x, std::span<const double> y,
             std::span<double> xr, std::span<double> yr);
 
+// The point (xo, yo, zo) at arc length s from vertex i1 of the polyline, searched over vertices
+// i1..i2; iseg = the segment holding it (vertex iseg to iseg + 1), t = the fraction along it.
+// The last segment holding s decides; when none does, the outputs keep their values.
+void interpoly3d(std::span<const double> xp, std::span<const double> yp,
+                 std::span<const double> zp, double& xo, double& yo, double& zo, double s,
+                 int i1, int i2, int& iseg, double& t);
+// The same in the plane.
+void interpoly2d(std::span<const double> xp, std::span<const double> yp, double& xo, double& yo,
+                 double s, int i1, int i2, int& iseg, double& t);
+// (xo, yo) = the polyline of n points (xp, yp) resampled to m points, first and last kept, from
+// its densification at tenths of each segment (a uniform division when n = 2). xw, yw are the
+// model's work tables vredis_x, vredis_y; n is at most 5000.
+void vredis(std::span<const double> xp, std::span<const double> yp, std::span<double> xo,
+            std::span<double> yo, int n, int m, Table1<double>& xw, Table1<double>& yw);
+// yv = the piecewise-linear interpolation at xv of the n samples (xt, yt), abscissae
+// increasing; 0 outside them.
+void interpolyg(int n, std::span<const double> xt, std::span<const double> yt, double xv,
+                double& yv);
+// yv = the Lagrange polynomial through the n samples (xt, yt), evaluated at xv.
+void lagrangeip(int n, std::span<const double> xt, std::span<const double> yt, double xv,
+                double& yv);
+
+// xyzt: carries point j of rib i's airfoil plane (stage kain of u_aux, v_aux: cm from the
+// leading edge, height above the chord) into the wing frame through washin, plan rotation and
+// inclination, writing stages kawash..kawing; stage kawing holds x in w_aux, y in u_aux, z in
+// v_aux. u, v, w and np are not used.
+void xyzt(int i, int j, const Table3<double>& u, const Table3<double>& v, const Table3<double>& w,
+          const Table2<double>& rib, const Table2<int>& np, Table3<double>& u_aux,
+          Table3<double>& v_aux, Table3<double>& w_aux);
+
 }  // namespace cpw

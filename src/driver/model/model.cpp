@@ -46,6 +46,9 @@ Model::Model() {
     typm5.reset("typm5", {{1, max_mark_kinds}});
     typm6.reset("typm6", {{1, max_mark_kinds}});
     print3d.reset("print3d", {{1, 5}, {1, 5}});
+
+    vredis_x.reset("vredis_x", {{1, vredis_dense}});
+    vredis_y.reset("vredis_y", {{1, vredis_dense}});
 }
 
 }  // namespace cpw

@@ -30,6 +30,8 @@ constexpr int max_mark_kinds = 50;    // mark kinds
 constexpr int max_row_chars = 1000;   // characters of a probed row
 constexpr int max_row_words = 1000;   // words of a probed row
 constexpr int max_kinds = 40;         // kinds of the panel stores
+constexpr int vredis_dense = 50000;   // dense points of a resampled polyline
+constexpr int vredis_max_points = 5000;  // input points of a resampled polyline
 
 struct Model {
     Model();
@@ -100,6 +102,10 @@ struct Model {
     Table1<int> typm1, typm4;               // mark-type table (1..50)
     Table1<double> typm2, typm3, typm5, typm6;
     Table2<int> print3d;                    // 3D output table (1..5, 1..5)
+
+    // ---- geometry toolkit work tables
+    // vredis: the densified polyline, ten points per input segment (1..50000).
+    Table1<double> vredis_x, vredis_y;
 };
 
 }  // namespace cpw

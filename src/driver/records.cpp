@@ -1,0 +1,456 @@
+// Record formatter, free-form writer and record files.
+#include "driver/records.hpp"
+
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <unordered_map>
+
+#include "driver/errors.hpp"
+
+namespace cpw {
+
+namespace {
+
+// One step of a parsed layout. A group holds the steps up to `end` (exclusive) and repeats
+// them `rep` times.
+struct Op {
+    char kind;    // 'I', 'F', 'A', 'X', '/', '('
+    int w = 0;    // field width; blanks for 'X'; 0 for a plain A
+    int d = 0;    // decimals of F
+    int rep = 1;  // repeat count of a group
+    int end = 0;  // one past the group's last step
+};
+
+struct Layout {
+    std::vector<Op> ops;
+    int revert = 0;         // where the layout starts again when items are left over
+    bool has_data = false;  // holds at least one I, F or A
+};
+
+[[noreturn]] void bad_layout(std::string_view text, const char* why) {
+    throw RunError("record layout \"" + std::string(text) + "\": " + why);
+}
+
+struct Parser {
+    std::string s;  // the layout without blanks, upper case
+    std::string_view text;
+    size_t i = 0;
+
+    bool digits(int& n) {
+        if (i >= s.size() || s[i] < '0' || s[i] > '9') return false;
+        long v = 0;
+        while (i < s.size() && s[i] >= '0' && s[i] <= '9') {
+            v = v * 10 + (s[i++] - '0');
+            if (v > 1000) bad_layout(text, "a count or width is too large");
+        }
+        n = static_cast<int>(v);
+        return true;
+    }
+
+    // Parses steps up to the closing parenthesis of the current group and consumes it.
+    void list(Layout& L, int depth) {
+        for (;;) {
+            if (i >= s.size()) bad_layout(text, "a parenthesis is not closed");
+            char c = s[i];
+            if (c == ')') {
+                ++i;
+                return;
+            }
+            if (c == ',') {
+                ++i;
+                continue;
+            }
+            if (c == '/') {
+                L.ops.push_back({'/'});
+                ++i;
+                continue;
+            }
+            int n = 1;
+            bool counted = digits(n);
+            if (i >= s.size()) bad_layout(text, "a parenthesis is not closed");
+            c = s[i++];
+            if (counted && n < 1 && c != 'X') bad_layout(text, "a repeat count of zero");
+            if (c == '(') {
+                int at = static_cast<int>(L.ops.size());
+                L.ops.push_back({'('});
+                L.ops[at].rep = n;
+                if (depth == 0) L.revert = at;
+                list(L, depth + 1);
+                L.ops[at].end = static_cast<int>(L.ops.size());
+                continue;
+            }
+            Op op{c};
+            if (c == 'X') {
+                op.w = n;
+                L.ops.push_back(op);
+                continue;
+            }
+            if (c == 'I' || c == 'F') {
+                if (!digits(op.w) || op.w < 1) bad_layout(text, "a field without a width");
+                if (c == 'F') {
+                    if (i >= s.size() || s[i] != '.') bad_layout(text, "an F field without decimals");
+                    ++i;
+                    if (!digits(op.d) || op.d > 100) bad_layout(text, "an F field without decimals");
+                }
+            } else if (c == 'A') {
+                digits(op.w);
+            } else {
+                bad_layout(text, "an unknown edit descriptor");
+            }
+            L.has_data = true;
+            for (int k = 0; k < n; ++k) L.ops.push_back(op);
+        }
+    }
+};
+
+Layout parse(std::string_view text) {
+    Parser p;
+    p.text = text;
+    for (char c : text)
+        if (c != ' ' && c != '\t') p.s += (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c;
+    if (p.s.empty() || p.s[0] != '(') bad_layout(text, "a layout opens with a parenthesis");
+    p.i = 1;
+    Layout L;
+    p.list(L, 0);
+    if (p.i != p.s.size()) bad_layout(text, "text after the closing parenthesis");
+    return L;
+}
+
+struct TextHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
+// Layouts are literals written over and over (hundreds of thousands of drawing records):
+// each is parsed once.
+const Layout& parsed(std::string_view text) {
+    thread_local std::unordered_map<std::string, Layout, TextHash, std::equal_to<>> cache;
+    auto it = cache.find(text);
+    if (it == cache.end()) it = cache.emplace(std::string(text), parse(text)).first;
+    return it->second;
+}
+
+void stars(std::string& out, int w) { out.append(static_cast<size_t>(w), '*'); }
+
+void right(std::string& out, const char* p, size_t n, int w) {
+    if (n > static_cast<size_t>(w)) return stars(out, w);
+    out.append(static_cast<size_t>(w) - n, ' ');
+    out.append(p, n);
+}
+
+void put_i(std::string& out, int v, int w) {
+    char buf[16];
+    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    right(out, buf, static_cast<size_t>(r.ptr - buf), w);
+}
+
+void put_f(std::string& out, double v, int w, int d) {
+    bool neg = std::signbit(v);
+    if (std::isnan(v)) return right(out, "NaN", 3, w);
+    if (std::isinf(v)) {
+        std::string_view s = neg ? "-Infinity" : "Infinity";
+        if (s.size() > static_cast<size_t>(w)) s = neg ? "-Inf" : "Inf";
+        return right(out, s.data(), s.size(), w);
+    }
+    double a = std::fabs(v);
+    // Wider than the field however it rounds: spare the digits.
+    if (a >= 1e200) return stars(out, w);
+    char buf[320];
+    buf[0] = '-';
+    // to_chars rounds the exact binary value to nearest, ties to even, as printf does.
+    auto r = std::to_chars(buf + 1, buf + sizeof buf - 1, a, std::chars_format::fixed, d);
+    char* p = buf + 1;
+    char* e = r.ptr;
+    if (d == 0) *e++ = '.';
+    // The zero before the point goes when only it keeps the value from fitting.
+    if (static_cast<int>(e - p) + neg > w && d > 0 && p[0] == '0') ++p;
+    if (neg) *--p = '-';
+    right(out, p, static_cast<size_t>(e - p), w);
+}
+
+void put_a(std::string& out, std::string_view s, int w) {
+    if (w == 0) {
+        out.append(s);
+    } else if (s.size() >= static_cast<size_t>(w)) {
+        out.append(s.substr(0, static_cast<size_t>(w)));
+    } else {
+        out.append(static_cast<size_t>(w) - s.size(), ' ');
+        out.append(s);
+    }
+}
+
+const char* kind_name(const Item& it) {
+    switch (it.index()) {
+        case 0: return "an integer";
+        case 1: return "a double";
+        case 2: return "a float";
+        default: return "a text";
+    }
+}
+
+struct Run {
+    const Layout& L;
+    std::string_view text;
+    std::span<const Item> items;
+    std::string& out;
+    size_t next = 0;
+    int pending = 0;  // blanks from x, written only when a field follows
+
+    [[noreturn]] void mismatch(const Op& op) const {
+        std::string field(1, op.kind);
+        if (op.w) field += std::to_string(op.w);
+        if (op.kind == 'F') field += "." + std::to_string(op.d);
+        bad_layout(text, ("item " + std::to_string(next + 1) + " is " + kind_name(items[next]) +
+                          ", which " + field + " cannot write").c_str());
+    }
+
+    void field(const Op& op) {
+        const Item& it = items[next];
+        if (pending) out.append(static_cast<size_t>(pending), ' ');
+        pending = 0;
+        switch (op.kind) {
+            case 'I':
+                if (auto* v = std::get_if<int>(&it)) put_i(out, *v, op.w);
+                else mismatch(op);
+                break;
+            case 'F':
+                if (auto* v = std::get_if<double>(&it)) put_f(out, *v, op.w, op.d);
+                else if (auto* f = std::get_if<float>(&it)) put_f(out, static_cast<double>(*f), op.w, op.d);
+                else mismatch(op);
+                break;
+            default:
+                if (auto* s = std::get_if<std::string_view>(&it)) put_a(out, *s, op.w);
+                else mismatch(op);
+                break;
+        }
+        ++next;
+    }
+
+    // Carries out steps [from, to); false once a step finds no item left to write.
+    bool steps(int from, int to) {
+        for (int k = from; k < to; ++k) {
+            const Op& op = L.ops[static_cast<size_t>(k)];
+            switch (op.kind) {
+                case '(':
+                    for (int r = 0; r < op.rep; ++r)
+                        if (!steps(k + 1, op.end)) return false;
+                    k = op.end - 1;
+                    break;
+                case 'X':
+                    pending += op.w;
+                    break;
+                case '/':
+                    // The record ends after the last item: a slash beyond it is not carried out.
+                    if (next == items.size() && L.has_data) return false;
+                    out += '\n';
+                    pending = 0;
+                    break;
+                default:
+                    if (next == items.size()) return false;
+                    field(op);
+                    break;
+            }
+        }
+        return true;
+    }
+};
+
+void format_into(std::string& out, std::string_view text, std::span<const Item> items) {
+    const Layout& L = parsed(text);
+    if (!L.has_data && !items.empty()) bad_layout(text, "the layout has no field for its items");
+    Run run{L, text, items, out};
+    const int n = static_cast<int>(L.ops.size());
+    run.steps(0, n);
+    while (run.next < items.size()) {
+        out += '\n';
+        run.pending = 0;
+        size_t before = run.next;
+        run.steps(L.revert, n);
+        if (run.next == before) bad_layout(text, "the layout repeats no field for its items");
+    }
+}
+
+// Free-form reals: 17 (double) or 9 (float) significant digits; fixed form for zero and
+// 0.1 <= |x| < 10^digits, in `fixw` columns followed by `trail` blanks; exponent form otherwise.
+void put_real(std::string& out, double v, int digits, int fixw, int trail, int expdigits) {
+    const int fieldw = fixw + trail;
+    out += ' ';
+    if (std::isnan(v)) return right(out, "NaN", 3, fieldw);
+    if (std::isinf(v)) {
+        std::string_view s = std::signbit(v) ? "-Infinity" : "Infinity";
+        return right(out, s.data(), s.size(), fieldw);
+    }
+    char buf[400];
+    int e10 = 0;
+    if (v != 0) {
+        auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, digits - 1);
+        const char* ep = static_cast<const char*>(std::memchr(buf, 'e', static_cast<size_t>(r.ptr - buf)));
+        std::from_chars(ep + (ep[1] == '+' ? 2 : 1), r.ptr, e10);
+        if (e10 < -1 || e10 >= digits) {
+            // d.ddd...E+nnn with a fixed count of exponent digits
+            char tmp[64];
+            size_t m = static_cast<size_t>(ep - buf);
+            std::memcpy(tmp, buf, m);
+            tmp[m++] = 'E';
+            tmp[m++] = e10 < 0 ? '-' : '+';
+            int a = e10 < 0 ? -e10 : e10;
+            char dig[8];
+            int nd = 0;
+            do {
+                dig[nd++] = char('0' + a % 10);
+                a /= 10;
+            } while (a);
+            while (nd < expdigits) dig[nd++] = '0';
+            while (nd) tmp[m++] = dig[--nd];
+            return right(out, tmp, m, fieldw);
+        }
+    }
+    auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, digits - 1 - e10);
+    char* e = r.ptr;
+    if (digits - 1 - e10 == 0) *e++ = '.';
+    right(out, buf, static_cast<size_t>(e - buf), fixw);
+    out.append(static_cast<size_t>(trail), ' ');
+}
+
+void freeform_into(std::string& out, std::span<const Item> items) {
+    bool after_number = true;  // a record's first text takes the record's leading blank
+    for (const Item& it : items) {
+        switch (it.index()) {
+            case 0:
+                out += ' ';
+                put_i(out, std::get<int>(it), 11);
+                after_number = true;
+                break;
+            case 1:
+                put_real(out, std::get<double>(it), 17, 20, 5, 3);
+                after_number = true;
+                break;
+            case 2:
+                put_real(out, static_cast<double>(std::get<float>(it)), 9, 12, 4, 2);
+                after_number = true;
+                break;
+            default:
+                if (after_number) out += ' ';
+                out.append(std::get<std::string_view>(it));
+                after_number = false;
+                break;
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> format_records(std::string_view layout, std::span<const Item> items) {
+    std::string all;
+    format_into(all, layout, items);
+    std::vector<std::string> recs;
+    size_t start = 0;
+    for (;;) {
+        size_t nl = all.find('\n', start);
+        if (nl == std::string::npos) {
+            recs.push_back(all.substr(start));
+            return recs;
+        }
+        recs.push_back(all.substr(start, nl - start));
+        start = nl + 1;
+    }
+}
+
+std::string format(std::string_view layout, std::span<const Item> items) {
+    std::string out;
+    format_into(out, layout, items);
+    return out;
+}
+
+std::string format(std::string_view layout, std::initializer_list<Item> items) {
+    return format(layout, std::span<const Item>(items.begin(), items.size()));
+}
+
+std::string freeform(std::span<const Item> items) {
+    std::string out;
+    freeform_into(out, items);
+    return out;
+}
+
+std::string freeform(std::initializer_list<Item> items) {
+    return freeform(std::span<const Item>(items.begin(), items.size()));
+}
+
+// ---- RecordFile
+
+RecordFile::~RecordFile() {
+    if (f_ && owned_) std::fclose(f_);
+    else if (f_) std::fflush(f_);
+}
+
+void RecordFile::open(const std::string& path) {
+    close();
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) throw RunError(path, 0, "", std::string("cannot be created: ") + std::strerror(errno));
+    f_ = f;
+    owned_ = true;
+    path_ = path;
+    // Drawings run to hundreds of thousands of records.
+    std::setvbuf(f_, nullptr, _IOFBF, 1 << 20);
+}
+
+void RecordFile::attach_stdout() {
+    close();
+    f_ = stdout;
+    owned_ = false;
+    path_ = "standard output";
+}
+
+void RecordFile::fault() {
+    int err = errno;
+    throw RunError(path_, 0, "", std::string("cannot be written: ") +
+                                     (err ? std::strerror(err) : "write refused"));
+}
+
+void RecordFile::close() {
+    if (!f_) return;
+    std::FILE* f = f_;
+    f_ = nullptr;
+    bool bad = owned_ ? std::fclose(f) != 0 : (std::fflush(f) != 0 || std::ferror(f));
+    if (bad) fault();
+}
+
+void RecordFile::put() {
+    if (!f_) throw RunError(path_, 0, "", "write to a file that is not open");
+    buf_ += '\n';
+    if (std::fwrite(buf_.data(), 1, buf_.size(), f_) != buf_.size() || std::ferror(f_)) fault();
+}
+
+void RecordFile::write(std::string_view layout, std::span<const Item> items) {
+    buf_.clear();
+    format_into(buf_, layout, items);
+    put();
+}
+
+void RecordFile::write(std::string_view layout, std::initializer_list<Item> items) {
+    write(layout, std::span<const Item>(items.begin(), items.size()));
+}
+
+void RecordFile::free(std::span<const Item> items) {
+    buf_.clear();
+    freeform_into(buf_, items);
+    put();
+}
+
+void RecordFile::free(std::initializer_list<Item> items) {
+    free(std::span<const Item>(items.begin(), items.size()));
+}
+
+void RecordFile::record(std::string_view text) {
+    buf_.assign(text);
+    put();
+}
+
+void RecordFile::flush() {
+    if (f_ && (std::fflush(f_) != 0 || std::ferror(f_))) fault();
+}
+
+}  // namespace cpw

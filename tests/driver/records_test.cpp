@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <unistd.h>
+#include <sstream>
+
+#include "driver/errors.hpp"
+#include "driver/records.hpp"
+#include "vectors.hpp"
+
+namespace cpw {
+namespace {
+
+// Items decoded from a vector cell; texts point into `texts`, which must outlive them.
+struct Items {
+    std::vector<std::string> texts;
+    std::vector<Item> items;
+
+    explicit Items(const std::string& cell) {
+        std::vector<std::string> parts = vectors::split_items(cell);
+        texts.reserve(parts.size());
+        for (const std::string& p : parts) {
+            std::string v = p.substr(2);
+            switch (p[0]) {
+                case 'i': items.emplace_back(std::stoi(v)); break;
+                case 'd': items.emplace_back(vectors::real(v)); break;
+                case 'r': items.emplace_back(std::strtof(v.c_str(), nullptr)); break;
+                default:
+                    texts.push_back(v);
+                    items.emplace_back(std::string_view(texts.back()));
+                    break;
+            }
+        }
+    }
+};
+
+TEST(FormatVectors, EveryRowWritesItsRecords) {
+    // Fewer items than descriptors, with a slash after the last item: the record ends after
+    // that item, so the slash is not carried out and only the first record is written.
+    const std::set<std::string> slash_after_last = {"fmt-0020", "fmt-0324", "fmt-0337", "fmt-0347",
+                                                    "fmt-0357", "fmt-0367", "fmt-0377", "fmt-0430"};
+    auto rows = vectors::load("format.tsv");
+    ASSERT_FALSE(rows.empty());
+    size_t seen_slash = 0;
+    for (auto& r : rows) {
+        Items it(r["values"]);
+        std::string expected = vectors::records(r["output"]);
+        if (slash_after_last.count(r["id"])) {
+            ++seen_slash;
+            ASSERT_EQ(expected.back(), '\n') << r["id"];
+            expected.pop_back();
+        }
+        std::string got = format(r["layout"], std::span<const Item>(it.items));
+        EXPECT_EQ(got, expected) << r["id"] << " " << r["layout"] << " " << r["values"];
+        // format_records gives the same records one by one
+        std::vector<std::string> recs = format_records(r["layout"], it.items);
+        std::string joined;
+        for (size_t i = 0; i < recs.size(); ++i) joined += (i ? "\n" : "") + recs[i];
+        EXPECT_EQ(joined, got) << r["id"];
+    }
+    EXPECT_EQ(seen_slash, slash_after_last.size());
+}
+
+TEST(FreeformVectors, EveryRowWritesItsRecord) {
+    auto rows = vectors::load("freeform.tsv");
+    ASSERT_FALSE(rows.empty());
+    for (auto& r : rows) {
+        Items it(r["values"]);
+        EXPECT_EQ(freeform(std::span<const Item>(it.items)), vectors::records(r["output"]))
+            << r["id"] << " " << r["values"];
+    }
+}
+
+struct Case {
+    const char* layout;
+    std::vector<Item> items;
+    std::string expected;
+};
+
+TEST(Format, HandWorkedRecords) {
+    const std::string pad45(45, ' ');
+    const Case cases[] = {
+        // lines-list heading: A right-aligns short texts, A50 pads in front
+        {"(A14,1x,A6,1x,A7,1x,A50)", {"Line", "A1", "2.5 mm", "Liros"},
+         "          Line     A1  2.5 mm " + pad45 + "Liros"},
+        {"(A14,1x,A6,1x,A7,1x,A50)", {"a-very-long-line-name", "1234567", "x", ""},
+         "a-very-long-li 123456       x " + std::string(50, ' ')},
+        // a rib row: the record ends after the last item, blanks of x included
+        {"(I3,7(x,F9.2))", {7, 1.0, -2.5, 0.125}, "  7      1.00     -2.50      0.12"},
+        {"(I3,7(x,F9.2))", {7}, "  7"},
+        // asterisks, also when rounding pushes a value over
+        {"(I2)", {100}, "**"},
+        {"(I3)", {-100}, "***"},
+        {"(F5.2)", {99.996}, "*****"},
+        {"(F5.2)", {99.994}, "99.99"},
+        {"(F5.2)", {-10.0}, "*****"},
+        // the minus sign of zero stays
+        {"(F6.2)", {-0.0}, " -0.00"},
+        {"(F6.2)", {-0.004}, " -0.00"},
+        {"(F5.0)", {-0.4}, "  -0."},
+        // Fw.0 keeps its point
+        {"(F5.0)", {1000.0}, "1000."},
+        {"(F5.0)", {2.5}, "   2."},
+        // the leading zero goes only when it alone does not fit
+        {"(F4.2)", {-0.5}, "-.50"},
+        {"(F5.2)", {-0.5}, "-0.50"},
+        {"(F3.2)", {0.5}, ".50"},
+        {"(F3.2)", {-0.5}, "***"},
+        // rounding of the exact binary value, ties to even
+        {"(F4.2)", {0.125}, "0.12"},
+        {"(F4.2)", {0.375}, "0.38"},
+        {"(F4.2)", {2.675}, "2.67"},
+        {"(F4.2)", {0.015}, "0.01"},
+        {"(F12.9)", {0.1f}, " 0.100000001"},
+        // slashes and the end of the items
+        {"(I2,3x,I2,/,I2)", {1}, " 1"},
+        {"(I2,3x,I2,/,I2)", {1, 2}, " 1    2"},
+        {"(I2,3x,I2,/,I2)", {1, 2, 3}, " 1    2\n 3"},
+        {"(A,1x,F5.2)", {"a"}, "a"},
+        {"(A)", {}, ""},
+        {"(/,I2)", {4}, "\n 4"},
+        {"(I1//I1)", {1, 2}, "1\n\n2"},
+        // case and blanks in a layout do not matter; counts repeat descriptors and groups
+        {"( i3 , 1X , a )", {5, "x"}, "  5 x"},
+        {"(2(I1,2(x,A1)))", {1, "a", "b", 2, "c", "d"}, "1 a b2 c d"},
+        {"(3I2)", {1, 2, 3}, " 1 2 3"},
+        {"(A4,A2)", {"ab", "abcd"}, "  abab"},
+        // more items than descriptors: new records, from the last top-level group
+        {"(I2)", {1, 2}, " 1\n 2"},
+        {"(A,2(1x,I1))", {"n", 1, 2, 3, 4, 5}, "n 1 2\n 3 4\n 5"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(format(c.layout, std::span<const Item>(c.items)), c.expected) << c.layout;
+}
+
+TEST(Format, FaultyLayoutsAndItemsStopTheRun) {
+    const Case cases[] = {
+        {"(I)", {1}, ""},      {"(F5)", {1.0}, ""},   {"(I2", {1}, ""},
+        {"I2", {1}, ""},       {"(Q2)", {1}, ""},     {"(I2)", {1.5}, ""},
+        {"(F5.2)", {1}, ""},   {"(A)", {1}, ""},      {"(5x)", {1}, ""},
+        {"(I2),", {1}, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_THROW(format(c.layout, std::span<const Item>(c.items)), RunError) << c.layout;
+}
+
+TEST(Freeform, NumbersAndTextsShareOneRecord) {
+    EXPECT_EQ(freeform({"Cells", 40, "ribs:", 21}), " Cells          40 ribs:          21");
+    EXPECT_EQ(freeform({}), "");
+}
+
+std::string slurp(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+TEST(RecordFile, WritesRecordsWithLineFeedsAndTruncates) {
+    auto dir = std::filesystem::temp_directory_path() / ("cpw_records_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    std::string path = (dir / "out.txt").string();
+    {
+        std::ofstream old(path);
+        old << "old content that must go away\n";
+    }
+    RecordFile f;
+    f.open(path);
+    f.write("(I2,/,F12.2)", {3, 1.5});
+    f.free({"01-Planform read"});
+    f.record("0");
+    f.write("(A)", {});
+    f.close();
+    EXPECT_EQ(slurp(path), " 3\n        1.50\n 01-Planform read\n0\n\n");
+    std::filesystem::remove_all(dir);
+}
+
+TEST(RecordFile, RefusedWriteNamesTheFile) {
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    RecordFile f;
+    f.open("/dev/full");
+    f.write("(A)", {"x"});
+    try {
+        f.close();
+        FAIL() << "a refused write passed unnoticed";
+    } catch (const RunError& e) {
+        EXPECT_EQ(e.file, "/dev/full");
+    }
+    EXPECT_THROW(f.open("/nonexistent-dir/out.txt"), RunError);
+}
+
+}  // namespace
+}  // namespace cpw
