@@ -266,7 +266,7 @@ TEST_F(ArcNumbers, TurnedChordGivesTurnedNumber) {
         for (int dir : {1, -1}) {
             // The number 7 over the chord (0,0)-(10,0), in piece coordinates.
             fresh();
-            panel_row(0.3, h_mm, sp_mm);
+            panel_row(0.33, h_mm, sp_mm);
             ends(6, 2, {0, 0}, {10, 0});
             double s = sag;
             romanoparc(m, 6, dir, 2, m.uf, m.vf, s, -dir, 0.0, 0.0, 0.0, 1.0);
@@ -278,7 +278,7 @@ TEST_F(ArcNumbers, TurnedChordGivesTurnedNumber) {
                 const double c = std::cos(g);
                 const double sn = std::sin(g);
                 fresh();
-                panel_row(0.3, h_mm, sp_mm);
+                panel_row(0.33, h_mm, sp_mm);
                 ends(6, 2, {0, 0}, {10 * c, 10 * sn});
                 s = sag;
                 romanoparc(m, 6, dir, 2, m.uf, m.vf, s, -dir, 0.0, 0.0, 0.0, 1.0);
