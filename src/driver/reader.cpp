@@ -19,7 +19,7 @@ bool ends_token(char c) { return blank(c) || c == ',' || c == '/'; }
 
 // One value as found in the records.
 struct Value {
-    enum Kind { Null, Word, Quoted, Slash, End, BadRepeat } kind = End;
+    enum Kind { Null, Word, Quoted, Slash, End, Open, BadRepeat } kind = End;  // Open: a quote never closed
     std::string text;  // the value; the raw token for BadRepeat
     long repeat = 1;
     bool comma = false;  // a null value made by a comma, which is its own separator
@@ -122,7 +122,7 @@ struct Scan {
         }
         if (ch() == '\'' || ch() == '"') {
             v.kind = Value::Quoted;
-            if (!quoted(v.text)) v.kind = Value::End;
+            if (!quoted(v.text)) v.kind = Value::Open;
             return v;
         }
         v.kind = Value::Word;
@@ -279,11 +279,12 @@ void Reader::read(const std::vector<Target>& targets, std::string_view what) {
 
 void Reader::read(const Target* targets, size_t n, std::string_view what) {
     if (n == 0) return skip(1, what);
-    auto ends = [&](size_t k) {
-        last_ = static_cast<int>(records_.size()) - 1;
-        std::string m = "the file ends before ";
-        if (what.empty()) m += std::string(kind_of(targets[k])) + " could be read";
-        else m += what;
+    // A quote never closed is reported where it opens.
+    auto ends = [&](size_t k, bool open_quote = false, int rec = 0) {
+        last_ = open_quote ? rec : static_cast<int>(records_.size()) - 1;
+        std::string m = open_quote ? "the file ends inside a quoted text, " : "the file ends ";
+        if (what.empty()) m += "before " + std::string(kind_of(targets[k])) + " could be read";
+        else m += "before " + std::string(what);
         fail(m);
     };
     if (at_end()) ends(0);
@@ -293,7 +294,7 @@ void Reader::read(const Target* targets, size_t n, std::string_view what) {
     bool slash = false;
     while (k < n && !slash) {
         Value v = sc.next();
-        if (v.kind == Value::End) ends(k);
+        if (v.kind == Value::End || v.kind == Value::Open) ends(k, v.kind == Value::Open, v.rec);
         if (v.kind == Value::Slash) break;
         size_t upto = k + static_cast<size_t>(std::min<long>(v.repeat, static_cast<long>(n - k)));
         if (v.kind == Value::Null) {
@@ -354,9 +355,10 @@ std::vector<std::string> split_words(std::string_view text) {
     while (words.size() < max_words) {
         Value v = sc.next();
         if (v.kind == Value::Slash) break;
-        if (v.kind == Value::End) {
+        if (v.kind == Value::End) break;
+        if (v.kind == Value::Open) {
             // an unclosed quote runs to the end of the row
-            if (!v.text.empty()) words.push_back(v.text.substr(0, max_chars));
+            words.push_back(v.text.substr(0, max_chars));
             break;
         }
         if (v.kind == Value::Null) v.text.clear();

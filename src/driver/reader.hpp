@@ -3,8 +3,12 @@
 //
 // One call of read() is one read: it takes as many values as it has targets, moving on to the
 // next record when the current one runs out, and skips what is left of its last record. Values
-// are separated by blanks, commas or tabs; a quoted text is one value; a slash ends the read and
-// leaves the remaining targets unchanged; a read of no value skips one record. Integer targets
+// are separated by blanks, commas or tabs (a semicolon is part of a value); a text in single or
+// double quotes is one value, a doubled quote inside standing for one, and it may go on into the
+// next record; a slash, also one ending an unquoted word, ends the read and leaves the remaining
+// targets unchanged (so file names with a directory must be quoted); two commas in a row give a
+// null value that leaves its target unchanged; r*v is r values v and r* is r null values; blank
+// records are skipped; a read of no value skips one record. A CR before a LF is dropped. Integer targets
 // take only integer forms ("5." and "1e2" are faults); real targets take any number form,
 // including the d exponent letter. Text targets are left-aligned and blank-padded to their
 // field length, a longer token keeping its first characters.

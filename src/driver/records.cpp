@@ -155,13 +155,11 @@ void put_f(std::string& out, double v, int w, int d) {
         if (s.size() > static_cast<size_t>(w)) s = neg ? "-Inf" : "Inf";
         return right(out, s.data(), s.size(), w);
     }
-    double a = std::fabs(v);
-    // Wider than the field however it rounds: spare the digits.
-    if (a >= 1e200) return stars(out, w);
-    char buf[320];
+    // Room for the widest double with the most decimals a layout may ask for.
+    char buf[520];
     buf[0] = '-';
     // to_chars rounds the exact binary value to nearest, ties to even, as printf does.
-    auto r = std::to_chars(buf + 1, buf + sizeof buf - 1, a, std::chars_format::fixed, d);
+    auto r = std::to_chars(buf + 1, buf + sizeof buf - 1, std::fabs(v), std::chars_format::fixed, d);
     char* p = buf + 1;
     char* e = r.ptr;
     if (d == 0) *e++ = '.';

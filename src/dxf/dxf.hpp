@@ -22,6 +22,32 @@ void line3dn(Model& m, double x1, double y1, double z1, double x2, double y2, do
 // With flag 1, the line joining the first points of kinds 9 and 10 of row i of (u, v).
 void print01(Model& m, int i, double x0, double y0, const Table3<double>& u,
              const Table3<double>& v, int flag);
+// At the end of the run: one console line per drawing that had entities left out because a
+// value was not a finite number (nothing when none were).
+void dxfdropped(Model& m);
+
+// ---- texts, points on named layers, cutting and drawn marks
+// TEXT on layer "0" of the 2D drawing at (x, -y), height in cm, angle in degrees; every text
+// carries its own handle. txt writes the text as a 50-character field (blanks after, cut at 50).
+void txt(Model& m, double x, double y, double height, double angle, std::string_view text,
+         int colour);
+// The same TEXT with an integer in 12 columns (itxt) or in 2 columns (itxt2).
+void itxt(Model& m, double x, double y, double height, double angle, int number, int colour);
+void itxt2(Model& m, double x, double y, double height, double angle, int number, int colour);
+// POINT on the caller's layer (a 50-character field: the name, then blanks), centre (x, -y).
+void poinl(Model& m, double x, double y, std::string_view layer, int colour);
+// CIRCLE on the caller's layer; poinc and circle are one operation under two names.
+void poinc(Model& m, double x, double y, double radius, std::string_view layer, int colour);
+void circle(Model& m, double x, double y, double radius, std::string_view layer, int colour);
+// Open POLYLINE on layer "0" through vertices (xs[k], ys[k]), k = 0..n-1, y written unchanged.
+void poly2d(Model& m, std::span<const double> xs, std::span<const double> ys, int n, int colour);
+// Cutting mark of copy 2 at (x, -y) by mark kind 1: a POINT ("points"), a CIRCLE ("mcircles")
+// of radius typm5(1) mm, or nothing.
+void point(Model& m, double x, double y, int colour);
+// Drawn mark of copy 1 by mark kind 1: a cross in an octagon of LINEs, a CIRCLE ("mcircles"),
+// or nothing, of radius typm2(1) mm. Always sets size to that radius in cm; for the cross it
+// draws at the y passed in and hands y back negated.
+void pointg(Model& m, double x, double& y, double& size, int colour);
 
 // ---- texts, points, marks, dot-coded numbers, triangles, arcs and ellipses: declared below
 

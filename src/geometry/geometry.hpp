@@ -8,6 +8,33 @@
 
 namespace cpw {
 
+// ---- airfoil files of the coordinate layout, ballooned cells, zone lengths
+
+// Opens rib i's airfoil file, airfoil_file(i) trimmed; a file that cannot be opened is an error
+// naming the rib and the file (it is never created).
+void open_airfoil(Model& m, int i, Reader& file);
+// datair: reads rib i's "dat" airfoil (a header line, then x y pairs to the end of the file)
+// into u, v stage kfile, puts contour points on the air-inlet ends ventini, ventfin (% of
+// chord), sets np(i,1..4) and traces every value and decision on the console.
+void datair(Model& m, int i, Reader& file);
+// remapcont: console report on the spacing of points first..last of the polyline (x, y)
+// against a spacing law of nlaw points.
+void remapcont(Model& m, int first, int last, int nlaw, std::span<const double> x,
+               std::span<const double> y);
+// panels3d: cell i (ribs i-1, i): mid points (kmid3d), sagittas hautok, crest points (kcrest),
+// normal points (knormpt), and the middle airfoils in the cell frame (kmidloc, kcrestloc).
+void panels3d(Model& m, int i);
+// glo2loc: stages kmid3d and kcrest of row i in the frame of origin o whose axes have the
+// x components ax, y components ay, z components az, into kmidloc and kcrestloc.
+void glo2loc(Model& m, int i, std::span<const double, 3> o, std::span<const double, 3> ax,
+             std::span<const double, 3> ay, std::span<const double, 3> az);
+// tessella: the surface mesh tesse3d of cell i, each cloth arc cut into n_arc_seg segments
+// (1 to 98).
+void tessella(Model& m, int i, int n_arc_seg);
+// czinf: zone lengths of cell i along its straight and ballooned middle airfoils, and the
+// sagittas of its 3D-shaping cuts, into row i of zinf.
+void czinf(Model& m, int i);
+
 // ---- vector and line primitives, polylines, 3D placement, strips, seam and cut lines
 // Small point arrays hold coordinate 1 at index 0 (x, y, z; or the two points of a line).
 // Polyline arrays hold vertex k at index k - 1, so a table row passes as std::span(&t(i, 1), n)
@@ -70,5 +97,29 @@ void lagrangeip(int n, std::span<const double> xt, std::span<const double> yt, d
 void xyzt(int i, int j, const Table3<double>& u, const Table3<double>& v, const Table3<double>& w,
           const Table2<double>& rib, const Table2<int>& np, Table3<double>& u_aux,
           Table3<double>& v_aux, Table3<double>& w_aux);
+
+// flatt: lays the strip between 3D rows i (left) and i+1 (right) of (x, y, z), stations 1..n
+// (points 1..n+1), out flat: row i of the strip tables gets per station the left and right
+// points and the next left and right points, every rung, left segment, right segment and both
+// diagonals at their 3D length. A rung of length 0 stops the run (RunError).
+void flatt(int i, int n, const Table2<double>& x, const Table2<double>& y, const Table2<double>& z,
+           Table2<double>& pl1x, Table2<double>& pl1y, Table2<double>& pl2x, Table2<double>& pl2y,
+           Table2<double>& pr1x, Table2<double>& pr1y, Table2<double>& pr2x,
+           Table2<double>& pr2y);
+
+// puntslat: the seam line and cut line beside a developed edge of panel i, segments j1..j2
+// from (X1, Y1) to (X2, Y2) of row i: each point moved out, square to its segment, by its
+// skin-tension width (v stage ktenl / ktenr), then by the allowance (mm) for the cut line.
+// Side -1 (edge on rib i) writes stages kseaml and kcutl, side +1 kseamr and kcutr, points
+// j1..j2+1 of u and v; any other side writes nothing.
+void puntslat(int i, const Table2<double>& X1, const Table2<double>& Y1, const Table2<double>& X2,
+              const Table2<double>& Y2, int j1, int j2, Table3<double>& u, Table3<double>& v,
+              double allowance, int side);
+// arc3parc: the end arc of panel i at point j, from the end of seam line 1 to that of seam
+// line 2 (stages kseaml, kseamr), bulging by sagitta to the left of that direction for side 1
+// and to the right for side -1: 21 points equally spaced in angle into xa, ya. A sagitta below
+// 1e-6 becomes 1e-5 in the caller's variable; seam lines ending at one point stop the run.
+void arc3parc(int i, int j, const Table3<double>& u, const Table3<double>& v, double& sagitta,
+              int side, std::span<double, 21> xa, std::span<double, 21> ya);
 
 }  // namespace cpw

@@ -130,6 +130,7 @@ TEST(Reader, ErrorsNameFileLineSectionAndValue) {
         {"'1.5'\n", {&d}, "the riser length", ""},
         {"7 8\n", {&i, &i, Text{&s, 50}}, "", ""},
         {"1e2\n", {&i}, "", ""},
+        {"1\n'Wing 23\n2\n", {&i, Text{&s, 50}}, "the model name", ""},
     };
     const char* expected[] = {
         "canopywrights.txt:1: section 9 (line plans): expected an integer for the number of paths, "
@@ -140,6 +141,8 @@ TEST(Reader, ErrorsNameFileLineSectionAndValue) {
         "found \"'1.5'\"",
         "canopywrights.txt:1: section 9 (line plans): the file ends before a text could be read",
         "canopywrights.txt:1: section 9 (line plans): expected an integer, found \"1e2\"",
+        "canopywrights.txt:2: section 9 (line plans): the file ends inside a quoted text, before "
+        "the model name",
     };
     for (size_t k = 0; k < std::size(cases); ++k)
         EXPECT_EQ(message_of(cases[k].content, cases[k].targets, cases[k].what), expected[k]);

@@ -1,0 +1,95 @@
+#include "dxf/entity.hpp"
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <span>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace cpw {
+
+namespace {
+
+struct Descriptor {
+    char kind;  // 'I', 'F' or 'A'
+    int width;  // 0 when the layout gives none
+    int decimals;
+};
+
+int digits(std::string_view s, std::size_t& k) {
+    int n = 0;
+    while (k < s.size() && s[k] >= '0' && s[k] <= '9') n = 10 * n + (s[k++] - '0');
+    return n;
+}
+
+// The data descriptors of a layout in order; DXF layouts carry no repeat groups.
+std::vector<Descriptor> descriptors(std::string_view layout) {
+    std::vector<Descriptor> out;
+    std::size_t k = 0;
+    while (k < layout.size()) {
+        const char c = layout[k++];
+        if (c != 'I' && c != 'F' && c != 'A') continue;
+        Descriptor d{c, digits(layout, k), 0};
+        if (k < layout.size() && layout[k] == '.') {
+            ++k;
+            d.decimals = digits(layout, k);
+        }
+        out.push_back(d);
+    }
+    return out;
+}
+
+bool overflowed(const std::string& rec) {
+    return !rec.empty() && rec.find_first_not_of('*') == std::string::npos;
+}
+
+// The value in the narrowest field of its kind that holds it.
+std::string widened(const Item& item, const Descriptor& d) {
+    std::string layout = d.kind == 'F' ? "(F60." + std::to_string(d.decimals) + ")" : "(I40)";
+    const Item one[] = {item};
+    std::string rec = format_records(layout, one).at(0);
+    return rec.substr(rec.find_first_not_of(' '));
+}
+
+}  // namespace
+
+void dxfput(Drawing& d, std::string_view layout, std::initializer_list<Item> items) {
+    const std::span<const Item> all(items.begin(), items.size());
+    std::vector<std::string> recs = format_records(layout, all);
+    const std::vector<Descriptor> descs = descriptors(layout);
+    if (recs.size() == all.size() && descs.size() >= all.size()) {
+        for (std::size_t k = 0; k < all.size(); ++k) {
+            const bool number = !std::holds_alternative<std::string_view>(all[k]);
+            if (number && descs[k].kind != 'A' && overflowed(recs[k])) recs[k] = widened(all[k], descs[k]);
+        }
+    }
+    for (const std::string& r : recs) d.file.record(r);
+}
+
+bool dxfkeep(Drawing& d, std::initializer_list<double> values) {
+    for (double v : values) {
+        if (!std::isfinite(v)) {
+            ++d.dropped;
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string dxfhandle(Drawing& d) {
+    char buf[24];
+    auto res = std::to_chars(buf, buf + sizeof buf, d.next_handle++, 16);
+    std::string h(buf, res.ptr);
+    for (char& c : h) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return h;
+}
+
+std::string dxffield(std::string_view text, std::size_t n) {
+    std::string s(text.substr(0, n));
+    s.resize(n, ' ');
+    return s;
+}
+
+}  // namespace cpw
