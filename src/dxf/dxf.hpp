@@ -49,8 +49,6 @@ void point(Model& m, double x, double y, int colour);
 // draws at the y passed in and hands y back negated.
 void pointg(Model& m, double x, double& y, double& size, int colour);
 
-// ---- texts, points, marks, dot-coded numbers, triangles, arcs and ellipses: declared below
-
 // ---- dot-coded numbers, triangle marks, broken lines, arcs and ellipses
 // Number n as dots (a ten four, a five three, a unit one), each a cutting mark, from (x0, y0)
 // along the angle (radians) with the dot spacing step.

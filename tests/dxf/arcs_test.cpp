@@ -8,7 +8,7 @@
 #include "dxf/dxf.hpp"
 #include "entity_reader.hpp"
 
-namespace cpw::test {
+namespace cpw::dxftest {
 
 namespace {
 
@@ -19,11 +19,11 @@ struct Seg {
     Pt b;
 };
 
-class Arcs : public DrawingTest {
+class Arcs : public EntityTest {
   protected:
     std::vector<Seg> segs(int colour) {
         std::vector<Seg> out;
-        for (const Entity& e : entities()) {
+        for (const Entity& e : parsed()) {
             EXPECT_EQ(e.name, "LINE");
             EXPECT_EQ(e.layer(), "default");
             EXPECT_EQ(e.colour(), colour);
@@ -59,15 +59,15 @@ void on_ellipse(const std::vector<Seg>& s, double a, double b, const std::string
 
 TEST_F(Arcs, WorkedEllipseFirstAndLastRecords) {
     ellipse(m, 0.0, 0.0, 10.0, 5.0, 0.0, 1);
-    const std::vector<Entity> e = entities();
+    const std::vector<Entity> e = parsed();
     ASSERT_EQ(e.size(), 39u);
     const std::vector<std::string> first = {"       10.0000", "       -0.0000", "        9.8705",
                                             "       -0.8021"};
-    EXPECT_EQ(std::vector<std::string>({e[0].items.find(10)->second, e[0].items.find(20)->second,
-                                        e[0].items.find(11)->second, e[0].items.find(21)->second}),
+    EXPECT_EQ(std::vector<std::string>({e[0].field(10), e[0].field(20),
+                                        e[0].field(11), e[0].field(21)}),
               first);
-    EXPECT_EQ(e[38].items.find(11)->second, "       10.0000");
-    EXPECT_EQ(e[38].items.find(21)->second, "        0.0000");
+    EXPECT_EQ(e[38].field(11), "       10.0000");
+    EXPECT_EQ(e[38].field(21), "        0.0000");
     expect_chain(segs(1), "ellipse");
 }
 
@@ -240,4 +240,4 @@ TEST_F(Arcs, EllipseOfACollapsedQuadrilateralDrawsNothing) {
     EXPECT_EQ(y[9], 5.0);
 }
 
-}  // namespace cpw::test
+}  // namespace cpw::dxftest

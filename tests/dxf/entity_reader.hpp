@@ -1,64 +1,49 @@
 #pragma once
-// Reads back the entities a test wrote into a model's 2D drawing: the records as written and
-// each entity's items by group code.
-
-#include <gtest/gtest.h>
+// Reads back the entities a test wrote into the 2D drawing: the records as written and each
+// entity's items by group code.
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
+#include "fixture.hpp"
 
-#include "driver/model/model.hpp"
-
-namespace cpw::test {
+namespace cpw::dxftest {
 
 struct Entity {
     std::string name;
     std::vector<std::string> records;          // name record up to the closing group-0 code
     std::multimap<int, std::string> items;     // group code -> value record
     std::string layer() const { return items.find(8)->second; }
-    double num(int code) const { return std::stod(items.find(code)->second); }
-    int colour() const { return std::stoi(items.find(62)->second); }
+    std::string field(int code) const { return items.find(code)->second; }
+    double num(int code) const { return std::stod(field(code)); }
+    int colour() const { return std::stoi(field(62)); }
 };
 
-// A model whose 2D drawing is a fresh file in a temporary directory, with the mark-type rows
-// the writers read set by the test.
-class DrawingTest : public ::testing::Test {
+// A point as drawn (y as written, that is minus the sheet y).
+struct Pt {
+    double x;
+    double y;
+};
+
+inline double dist(Pt a, Pt b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+class EntityTest : public DrawingTest {
   protected:
-    void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("cpw-dxf-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(dir_);
-        m.dxf2d.file.open((dir_ / "drawing.dxf").string());
-    }
-    // Starts the drawing again empty, for the next case of a table.
+    // The 2D drawing again empty after its header, for the next case of a table.
     void fresh() {
         m.dxf2d.file.close();
-        m.dxf2d.file.open((dir_ / "drawing.dxf").string());
+        m.dxf2d.file.open(dir.file("canopywrights.dxf"));
+        dxfinit(m.dxf2d);
         m.dxf2d.dropped = 0;
     }
-    void TearDown() override {
-        m.dxf2d.file.close();
-        std::filesystem::remove_all(dir_);
-    }
 
-    // Every record written so far.
-    std::vector<std::string> records() {
-        m.dxf2d.file.flush();
-        std::ifstream in(dir_ / "drawing.dxf");
-        std::vector<std::string> out;
-        for (std::string r; std::getline(in, r);) out.push_back(r);
-        return out;
-    }
+    // The records of the 2D drawing after its header.
+    std::vector<std::string> records() { return entities2d(); }
 
-    // The entities written so far; each ends with the group-0 code that closes it.
-    std::vector<Entity> entities() {
+    // The entities of the 2D drawing; each ends with the group-0 code that closes it.
+    std::vector<Entity> parsed() {
         const std::vector<std::string> r = records();
         std::vector<Entity> out;
         std::size_t k = 0;
@@ -66,10 +51,10 @@ class DrawingTest : public ::testing::Test {
             Entity e;
             e.name = r[k];
             e.records.push_back(r[k++]);
-            while (k + 1 < r.size() || (k < r.size() && std::stoi(r[k]) == 0)) {
+            while (k < r.size()) {
                 const int code = std::stoi(r[k]);
                 e.records.push_back(r[k]);
-                if (code == 0) {
+                if (code == 0 || k + 1 >= r.size()) {
                     ++k;
                     break;
                 }
@@ -81,19 +66,6 @@ class DrawingTest : public ::testing::Test {
         }
         return out;
     }
-
-    Model m;
-
-  private:
-    std::filesystem::path dir_;
 };
 
-// A point of the drawing (y as written, that is minus the sheet y).
-struct Pt {
-    double x;
-    double y;
-};
-
-inline double dist(Pt a, Pt b) { return std::hypot(a.x - b.x, a.y - b.y); }
-
-}  // namespace cpw::test
+}  // namespace cpw::dxftest

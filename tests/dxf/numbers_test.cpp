@@ -8,22 +8,22 @@
 #include "dxf/dxf.hpp"
 #include "entity_reader.hpp"
 
-namespace cpw::test {
+namespace cpw::dxftest {
 
 namespace {
 
 constexpr double pi = 3.141592653589793;
 
-class Numbers : public DrawingTest {
+class Numbers : public EntityTest {
   protected:
     void SetUp() override {
-        DrawingTest::SetUp();
+        EntityTest::SetUp();
         m.typm4(1) = 1;  // every dot a POINT
     }
     // The dots written so far, as drawn (y negated).
     std::vector<Pt> dots() {
         std::vector<Pt> out;
-        for (const Entity& e : entities()) {
+        for (const Entity& e : parsed()) {
             EXPECT_EQ(e.name, "POINT");
             out.push_back({e.num(10), e.num(20)});
         }
@@ -136,9 +136,9 @@ TEST_F(Numbers, PanelNumberBesideAStraightEdge) {
     std::vector<std::string> xs;
     std::vector<std::string> ys;
     std::vector<int> colours;
-    for (const Entity& e : entities()) {
-        xs.push_back(e.items.find(10)->second);
-        ys.push_back(e.items.find(20)->second);
+    for (const Entity& e : parsed()) {
+        xs.push_back(e.field(10));
+        ys.push_back(e.field(20));
         colours.push_back(e.colour());
     }
     const std::vector<std::string> want_x = {"      105.10", "      105.60", "      106.10",
@@ -197,8 +197,8 @@ TEST_F(ArcNumbers, WorkedArcFromEitherEnd) {
     romanoparc(m, 0, 1, 1, m.uf, m.vf, s, 1, 100.0, 200.0, 0.0, 1.0);
     romanoparc(m, 0, -1, 1, m.uf, m.vf, s, 1, 100.0, 200.0, 0.0, 1.0);
     std::vector<std::string> got;
-    for (const Entity& e : entities())
-        got.push_back(e.items.find(10)->second + e.items.find(20)->second);
+    for (const Entity& e : parsed())
+        got.push_back(e.field(10) + e.field(20));
     const std::vector<std::string> want = {
         "      104.45     -199.02", "     2624.45     -199.02",
         "      105.55     -197.02", "     2625.55     -197.02"};
@@ -308,4 +308,4 @@ TEST_F(ArcNumbers, CoincidentEndsStillPlaceTheNumber) {
     EXPECT_EQ(read_number({got.begin(), got.begin() + 2}, got[0].x, -got[0].y, 0.0, 0.5), 2);
 }
 
-}  // namespace cpw::test
+}  // namespace cpw::dxftest

@@ -8,7 +8,7 @@
 #include "dxf/dxf.hpp"
 #include "entity_reader.hpp"
 
-namespace cpw::test {
+namespace cpw::dxftest {
 
 namespace {
 
@@ -19,12 +19,12 @@ struct Seg {
     Pt b;
 };
 
-class Triangles : public DrawingTest {
+class Triangles : public EntityTest {
   protected:
     // LINE entities written so far, checking layer and colour on the way.
     std::vector<Seg> segs(const std::string& layer, int colour) {
         std::vector<Seg> out;
-        for (const Entity& e : entities()) {
+        for (const Entity& e : parsed()) {
             EXPECT_EQ(e.name, "LINE");
             EXPECT_EQ(e.layer(), layer);
             EXPECT_EQ(e.colour(), colour);
@@ -123,11 +123,11 @@ TEST_F(Triangles, WideColoursAndValuesNeverTurnToAsterisks) {
     segment101(m, 0.0, 0.0, 3e9, 0.0, 140);
     mtriangle(m, -2e9, 0.0, 1.0, 0.0, 256);
     for (const std::string& r : records()) EXPECT_EQ(r.find('*'), std::string::npos) << r;
-    const std::vector<Entity> e = entities();
+    const std::vector<Entity> e = parsed();
     ASSERT_EQ(e.size(), 5u);
     EXPECT_EQ(e[0].colour(), 140);
     EXPECT_EQ(e[2].colour(), 256);
-    EXPECT_EQ(e[1].items.find(11)->second, "3000000000.0000");
+    EXPECT_EQ(e[1].field(11), "3000000000.0000");
     EXPECT_NEAR(e[2].num(10), -2e9, 200.0);  // held in single precision
 }
 
@@ -139,4 +139,4 @@ TEST_F(Triangles, NonFiniteCornersAreDroppedAndCounted) {
     EXPECT_EQ(m.dxf2d.dropped, 5);
 }
 
-}  // namespace cpw::test
+}  // namespace cpw::dxftest
