@@ -27,7 +27,10 @@ struct RunError : std::runtime_error {
         std::string out;
         if (!f.empty()) {
             out += f;
-            if (l > 0) out += ":" + std::to_string(l);
+            if (l > 0) {
+                out += ':';
+                out += std::to_string(l);
+            }
             out += ": ";
         }
         if (!s.empty()) out += s + ": ";

@@ -46,9 +46,15 @@ Model::Model() {
     typm5.reset("typm5", {{1, max_mark_kinds}});
     typm6.reset("typm6", {{1, max_mark_kinds}});
     print3d.reset("print3d", {{1, 5}, {1, 5}});
-
     vredis_x.reset("vredis_x", {{1, vredis_dense}});
     vredis_y.reset("vredis_y", {{1, vredis_dense}});
+    const Bounds groups{1, max_shape_groups};
+    ishape_up.reset("ishape_up", {groups});
+    ishape_low.reset("ishape_low", {groups});
+    iupp.reset("iupp", {{1, 10}, {1, 10}, groups});
+    ilow.reset("ilow", {{1, 10}, {1, 10}, groups});
+    shp_dup.reset("shp_dup", {{1, 10}, groups});
+    shp_dlow.reset("shp_dlow", {groups});
 
     const Bounds surfs{1, 3};
     const Bounds pieces{1, 100};

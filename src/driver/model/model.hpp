@@ -32,6 +32,8 @@ constexpr int max_row_words = 1000;   // words of a probed row
 constexpr int max_kinds = 40;         // kinds of the panel stores
 constexpr int vredis_dense = 50000;   // dense points of a resampled polyline
 constexpr int vredis_max_points = 5000;  // input points of a resampled polyline
+constexpr int max_shape_groups = 200; // 3D-shaping groups
+constexpr int max_arc_seg = 98;       // segments of a cell arc in tesse3d
 
 struct Model {
     Model();
@@ -106,6 +108,14 @@ struct Model {
     // ---- geometry toolkit work tables
     // vredis: the densified polyline, ten points per input segment (1..50000).
     Table1<double> vredis_x, vredis_y;
+
+    // ---- 3D shaping (section 29 groups, section 37 code 1291), read by the ballooned cells
+    int n_arc_seg = 12;                     // segments of each cell arc of tesse3d
+    Table1<int> ishape_up, ishape_low;      // cuts of a group: upper 0..2, lower 0..1 (1..200)
+    Table3<int> iupp, ilow;                 // cut rows (cut 1..10, field 1..10, group 1..200):
+                                            // field 1 cutnum, 2 cutz0, 3 cutj
+    Table2<double> shp_dup;                 // upper cut factors (cut 1..10, group 1..200)
+    Table1<double> shp_dlow;                // lower cut factor (1..200)
 
     // ---- pattern pieces: per panel (0..100), surface (1 extrados, 2 intrados, 3) and piece
     // (1..3 the pieces from the trailing edge, 4 the inlet span, up to 100)

@@ -1,0 +1,67 @@
+// The main routine: every phase of the job once, in this order. A phase is one call here.
+
+#include <cstdio>
+
+#include "driver/driver.hpp"
+#include "driver/errors.hpp"
+#include "dxf/dxf.hpp"
+
+namespace cpw {
+
+namespace {
+
+void phases(Model& m) {
+    // 1. start-up
+    startup(m);
+
+    // 2. the design file, section by section
+    read_sections_1_4(m);
+
+    // 3. XFLR5 export, when xflr5_on is 1
+
+    // 4. input check and optional outputs
+    input_check(m);
+
+    // 5-7. first computations, planform and sheet frames, airfoils and 3D ribs
+    // 8. rib patterns: first pass, holes, rods and mylars, cutting copy
+    // 9. orthographic views
+    // 10. panel development
+    // 11. 3D shaping, upper- and lower-surface panel patterns
+    // 12. anchor points and marks, middle ribs, middle-rib marks on the panels
+    // 13. calage, panel/rib coefficients, regular marks and seam-end marks
+    // 14. line table, single-skin tabs, lengths and cascades, brakes, line characteristics
+    // 15. colour marks on the panels
+    // 16. H, V and VH ribs
+    // 17. longitudinal equilibrium, when equil_on is 1
+    // 18. report
+    // 19. lines list and line labels
+
+    // 20. 3D outputs: the wire model and the trailers of the 3D drawings
+    dxfend(m.dxf3d);
+    if (m.dxf3ds.file.is_open()) dxfend(m.dxf3ds);
+
+    // 21. sheet titles and notes, then the trailer of the 2D drawing
+    dxfend(m.dxf2d);
+
+    // 22. closing messages, after a warning for any drawing that had entities left out
+    dxfdropped(m);
+    closing_messages(m);
+}
+
+}  // namespace
+
+int run(Model& m) {
+    try {
+        phases(m);
+    } catch (const RunError& e) {
+        // What was written so far stays on disk; the console goes out before the report.
+        m.console.flush();
+        std::fprintf(stderr, "%s\n", e.what());
+        std::fflush(stderr);
+        return 2;
+    }
+    m.console.flush();
+    return 0;
+}
+
+}  // namespace cpw
