@@ -57,9 +57,9 @@ void xmarksi(Model& m, int ipan, int isurf, int ipiece, int npts, const Table3<d
              const Table3<double>& llarr, double xorig, double yorig, double& psize,
              double dinset, double xkf);
 
-// Fixed outlines of copy 1 (seam and cut lines): both ends closed; last end closed with the
-// seam closing at point 1 as well; point 1 closed; side 2 only, side 1 only (each with the
-// cut-to-seam join at point 1).
+// Fixed outlines of copy 1 (seam and cut lines): both ends closed; the last end closed and the
+// seam closed across point 1; point 1 closed; side 2 only and side 1 only, each with the line
+// joining its seam and cut line at point 1.
 void dpanelc(Model& m, int ipan, const Table3<double>& upiece, const Table3<double>& vpiece,
              int npts, double xorig, double yorig);
 void dpanelc1(Model& m, int ipan, const Table3<double>& upiece, const Table3<double>& vpiece,
