@@ -15,6 +15,7 @@ namespace {
 // The anchor routine works with the single-precision pi and tick factor.
 constexpr double pi_single = static_cast<double>(3.14159265f);
 constexpr double tick_factor = static_cast<double>(0.4f);
+// A rib has anchors A to F; the columns after the sixth anchor length hold other data.
 constexpr int max_anchors = 6;
 constexpr int inlet_span_piece = 4;
 
