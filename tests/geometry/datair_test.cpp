@@ -221,22 +221,31 @@ TEST(Datair, ReadingRules) {
 TEST(Datair, InletEnds) {
     const std::string foil =
         "h\n1 0.05\n0.5 0.05\n0 0\n0.1 -0.02\n0.2 -0.03\n0.3 -0.03\n0.6 -0.02\n1 0\n";
+    // The same with a short segment from 0.3 to 0.302.
+    const std::string shortseg =
+        "h\n1 0.05\n0.5 0.05\n0 0\n0.1 -0.02\n0.2 -0.03\n0.3 -0.03\n0.302 -0.03\n0.6 -0.02\n1 0\n";
     struct Case {
         const char* name;
+        const std::string& content;
         double ventini, ventfin;
         int n, first, count, lower;
         double u_first, u_last;
     };
     const Case cases[] = {
-        {"both on the leading edge", 0, 0, 8, 3, 1, 6, 0.0, 0.0},
-        {"start on a point; end near the next point, which moves", 20, 29, 8, 5, 2, 3, 0.2, 0.29},
-        {"end far from any point: inserted", 10, 45, 9, 4, 4, 3, 0.1, 0.45},
-        {"end next to the start point: inserted, the start kept", 30, 31, 9, 6, 2, 3, 0.3, 0.31},
+        {"both on the leading edge", foil, 0, 0, 8, 3, 1, 6, 0.0, 0.0},
+        {"start on a point; end near the next point, which moves", foil, 20, 29, 8, 5, 2, 3, 0.2,
+         0.29},
+        {"end far from any point: inserted", foil, 10, 45, 9, 4, 4, 3, 0.1, 0.45},
+        {"end next to the start point: inserted, the start kept", foil, 30, 31, 9, 6, 2, 3, 0.3,
+         0.31},
+        // Both ends of the short segment move onto the end: the index is the second one's.
+        {"end on a short segment: both its points move", shortseg, 20, 30.1, 9, 5, 3, 3, 0.2,
+         0.301},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         Rib r;
-        r.read(foil, k.ventini, k.ventfin);
+        r.read(k.content, k.ventini, k.ventfin);
         EXPECT_EQ(r.np(np_total), k.n);
         EXPECT_EQ(r.np(np_inlet1), k.first);
         EXPECT_EQ(r.np(np_ninlet), k.count);
@@ -244,7 +253,10 @@ TEST(Datair, InletEnds) {
         EXPECT_DOUBLE_EQ(r.u(k.first), k.u_first);
         EXPECT_DOUBLE_EQ(r.u(k.first + k.count - 1), k.u_last);
         EXPECT_EQ(r.u(r.np(np_total)), 1.0);
-        for (int j = 4; j < r.np(np_total); ++j) EXPECT_LT(r.u(j - 1), r.u(j)) << j;
+        for (int j = 4; j < r.np(np_total); ++j) EXPECT_LE(r.u(j - 1), r.u(j)) << j;
+        if (&k.content == &shortseg) {
+            EXPECT_EQ(r.u(6), r.u(7));
+        }
     }
 }
 

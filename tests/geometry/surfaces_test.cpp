@@ -119,6 +119,21 @@ TEST(Panels3d, MidPointsAndCellFrame) {
     }
 }
 
+// The cell plane stands on mid points 1, (np2 + 1) / 2 and np2: lift point 21 off the middle
+// plane and only the inlet starts that take it tilt the cell normal.
+TEST(Panels3d, CellPlaneThroughTheHalfwayPoint) {
+    for (auto [inlet, tilted] : {std::pair{39, false}, {40, false}, {41, true}}) {
+        auto m = cell(40, 41);
+        m->np(2, np_inlet1) = inlet;
+        m->u(1, 21, k3d) += 5;
+        m->u(2, 21, k3d) += 5;
+        panels3d(*m, 2);
+        const double off = m->v(2, 1, knormpt) - m->v(2, 1, kmid3d);
+        const double offw = m->w(2, 1, knormpt) - m->w(2, 1, kmid3d);
+        EXPECT_EQ(std::hypot(off, offw) > 1e-9, tilted) << inlet;
+    }
+}
+
 TEST(Panels3d, RefusesACellWithoutLeadingEdge) {
     auto m = cell(40, 41);
     m->np(2, np_le) = 0;

@@ -139,6 +139,13 @@ Model::Model() {
     ilow.reset("ilow", {{1, 10}, {1, 10}, groups});
     shp_dup.reset("shp_dup", {{1, 10}, groups});
     shp_dlow.reset("shp_dlow", {groups});
+
+    const Bounds surfs{1, 3};
+    const Bounds pieces{1, 100};
+    llarl.reset("llarl", {ribs, surfs, pieces});
+    llarr.reset("llarr", {ribs, surfs, pieces});
+    xfinl.reset("xfinl", {ribs, surfs, pieces});
+    xfinr.reset("xfinr", {ribs, surfs, pieces});
 }
 
 }  // namespace cpw

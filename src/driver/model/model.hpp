@@ -267,6 +267,11 @@ struct Model {
                                             // field 1 cutnum, 2 cutz0, 3 cutj
     Table2<double> shp_dup;                 // upper cut factors (cut 1..10, group 1..200)
     Table1<double> shp_dlow;                // lower cut factor (1..200)
+
+    // ---- pattern pieces: per panel (0..100), surface (1 extrados, 2 intrados, 3) and piece
+    // (1..3 the pieces from the trailing edge, 4 the inlet span, up to 100)
+    Table3<double> llarl, llarr;            // seam-line lengths of sides 1 and 2
+    Table3<double> xfinl, xfinr;            // mark carry-over of sides 1 and 2 into the next piece
 };
 
 }  // namespace cpw
