@@ -105,6 +105,8 @@ constexpr int venttype = 165;
 constexpr int joncgrp = 166;     // rod group of the rib in bloc 1 (0 none)
 constexpr int mylargrp = 168;    // nose-mylar group of the rib (0 none)
 constexpr int shapegrp = 169;
+constexpr int cellex = 190;      // cellex(k), k = 1..6: column cellex + k - 1 (upper surface)
+constexpr int cellin = 196;      // cellin(k): the same over the lower surface
 constexpr int rotz = 250;
 constexpr int rotzpiv = 251;
 

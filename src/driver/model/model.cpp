@@ -146,6 +146,17 @@ Model::Model() {
     llarr.reset("llarr", {ribs, surfs, pieces});
     xfinl.reset("xfinl", {ribs, surfs, pieces});
     xfinr.reset("xfinr", {ribs, surfs, pieces});
+
+    usalvat.reset("usalvat", {ribs, pts, {kseaml, kcutr}});
+    vsalvat.reset("vsalvat", {ribs, pts, {kseaml, kcutr}});
+    xsobnew.reset("xsobnew", {ribs, {1, max_skin_points}});
+    ysobnew.reset("ysobnew", {ribs, {1, max_skin_points}});
+    lowfirst.reset("lowfirst", {ribs, {1, 8}});
+    for (Table2<double>* t : {&dev_x, &dev_y, &dev_z})
+        t->reset("dev_xyz", {{0, 1}, pts});
+    for (Table2<double>* t : {&dev_pl1x, &dev_pl1y, &dev_pl2x, &dev_pl2y, &dev_pr1x, &dev_pr1y,
+                              &dev_pr2x, &dev_pr2y})
+        t->reset("dev_strip", {{0, 0}, pts});
 }
 
 }  // namespace cpw

@@ -272,6 +272,21 @@ struct Model {
     // (1..3 the pieces from the trailing edge, 4 the inlet span, up to 100)
     Table3<double> llarl, llarr;            // seam-line lengths of sides 1 and 2
     Table3<double> xfinl, xfinr;            // mark carry-over of sides 1 and 2 into the next piece
+
+    // ---- panel development work tables
+    // usalvat, vsalvat: stages 9-12 of every panel (0..100, 1..500, 9..12), kept while the
+    // inlet zone uses them.
+    Table3<double> usalvat, vsalvat;
+    // xsobnew, ysobnew: breakpoints of a rib's section-31 law along an edge (0..100, 1..100),
+    // position and width, cm.
+    Table2<double> xsobnew, ysobnew;
+    // lowfirst: the lower run's own first quadrilateral of each panel (0..100, 1..8: pl1x, pl1y,
+    // pl2x, pl2y, pr1x, pr1y, pr2x, pr2y) while the inlet run holds its station.
+    Table2<double> lowfirst;
+    // One run of a strip: the two contour rows renumbered from 1 (rows 0 left, 1 right) and
+    // the flat stations (row 0).
+    Table2<double> dev_x, dev_y, dev_z;
+    Table2<double> dev_pl1x, dev_pl1y, dev_pl2x, dev_pl2y, dev_pr1x, dev_pr1y, dev_pr2x, dev_pr2y;
 };
 
 }  // namespace cpw
