@@ -66,15 +66,11 @@ double on_line(int i, double x1, double y1, double x2, double y2, double x,
 
 double law6(int i, const double* s, const double* w, double arc, const std::string& edge) {
     // The pair is chosen by where the point lies; outside the first and last breakpoints the
-    // end lines run on.
-    int k = 0;
-    if (arc <= s[2]) k = 1;
+    // end lines run on. Between s[2] and s[5] some pair always holds the point, in order or not.
+    int k = 1;
     for (int q = 2; q <= 4; ++q)
         if (s[q] < arc && arc <= s[q + 1]) k = q;
     if (arc > s[5]) k = 5;
-    if (k == 0)
-        fault(i, edge + ": the chord positions of the skin-tension table (section 5) are not in "
-                        "order from row 1 to row 6");
     return on_line(i, s[k], w[k], s[k + 1], w[k + 1], arc,
                    edge + ": rows " + std::to_string(7 - k) + " and " + std::to_string(6 - k) +
                        " of the skin-tension table (section 5) give the same chord position " +

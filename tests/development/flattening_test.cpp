@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "development/seams.hpp"
 #include "measure.hpp"
 #include "wing_fixture.hpp"
@@ -40,7 +42,8 @@ void expect_run_true(const Model& m, int i, int j1, int j2) {
 class Flattening : public ::testing::TestWithParam<bool> {};
 
 TEST_P(Flattening, EveryRunKeepsTheRibDistances) {
-    static Model m;
+    auto mp = std::make_unique<Model>();
+    Model& m = *mp;
     WingShape shape;
     shape.on_centre = GetParam();
     make_wing(m, shape);
@@ -70,7 +73,8 @@ TEST_P(Flattening, EveryRunKeepsTheRibDistances) {
 // A cell with no tension and no fitting: its strips' edges are as long as the 3D contours of
 // its ribs on every surface, and its left seam lines, laid on the chained left edges, too.
 TEST_P(Flattening, UntensionedCellLosesNoLength) {
-    static Model m;
+    auto mp = std::make_unique<Model>();
+    Model& m = *mp;
     WingShape shape;
     shape.on_centre = GetParam();
     make_wing(m, shape);
