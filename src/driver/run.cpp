@@ -5,6 +5,7 @@
 #include "driver/driver.hpp"
 #include "driver/errors.hpp"
 #include "dxf/dxf.hpp"
+#include "wing/wing.hpp"
 
 namespace cpw {
 
@@ -23,8 +24,12 @@ void phases(Model& m) {
     input_check(m);
 
     // 5-7. first computations, planform and sheet frames, airfoils and 3D ribs
+    first_computations(m);
+    planform(m);
+    ribs3d(m);
     // 8. rib patterns: first pass, holes, rods and mylars, cutting copy
     // 9. orthographic views
+    views(m);
     // 10. panel development
     // 11. 3D shaping, upper- and lower-surface panel patterns
     // 12. anchor points and marks, middle ribs, middle-rib marks on the panels

@@ -46,6 +46,11 @@ Model::Model() {
     typm5.reset("typm5", {{1, max_mark_kinds}});
     typm6.reset("typm6", {{1, max_mark_kinds}});
     print3d.reset("print3d", {{1, 5}, {1, 5}});
+    pattern_x.reset("pattern_x", {ribs});
+    rplx.reset("rplx", {ribs});
+    rply.reset("rply", {ribs});
+    rplz.reset("rplz", {ribs});
+
     vredis_x.reset("vredis_x", {{1, vredis_dense}});
     vredis_y.reset("vredis_y", {{1, vredis_dense}});
     const Bounds groups{1, max_shape_groups};
