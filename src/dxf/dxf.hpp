@@ -49,6 +49,30 @@ void point(Model& m, double x, double y, int colour);
 // draws at the y passed in and hands y back negated.
 void pointg(Model& m, double x, double& y, double& size, int colour);
 
-// ---- texts, points, marks, dot-coded numbers, triangles, arcs and ellipses: declared below
+// ---- dot-coded numbers, triangle marks, broken lines, arcs and ellipses
+// Number n as dots (a ten four, a five three, a unit one), each a cutting mark, from (x0, y0)
+// along the angle (radians) with the dot spacing step.
+void romano(Model& m, int n, double x0, double y0, double angle, double step, int colour);
+// Panel number n+1 beside the edge (x1, y1)-(x2, y2) of a piece at (xpos, ypos), on both copies.
+void romanop(Model& m, int n, int dir, double x1, double y1, double x2, double y2, double extra,
+             double xpos, double ypos, double scale);
+// Panel number i+1 beside the arc of height s closing point k of kinds 9 and 10 of row i, on
+// both copies; a height below 1e-6 becomes 1e-5 in s.
+void romanoparc(Model& m, int i, int dir, int k, const Table3<double>& ustore,
+                const Table3<double>& vstore, double& s, int side, double x0, double y0,
+                double extra, double scale);
+// Equilateral triangle of height size with its apex at (x, y), on layer "triangles".
+void mtriangle(Model& m, double x, double y, double size, double angle, int colour);
+// The first and last thirds of (x1, y1)-(x2, y2), on layer "segment101".
+void segment101(Model& m, double x1, double y1, double x2, double y2, int colour);
+// Ellipse of semi-axes a, b turned by theta (radians) about (xc, yc), as 39 lines.
+void ellipse(Model& m, double xc, double yc, double a, double b, double theta, int colour);
+// Circular arc over the chord (x1, y1)-(x2, y2) with sagitta f on the given side, as lines;
+// a sagitta of 0.01 or less becomes 0.01 in f.
+void arcfle(Model& m, double x1, double y1, double x2, double y2, double& f, int side,
+            int colour);
+// Ellipse inscribed in the quadrilateral of corners x[1..4], y[1..4], scaled by pa, pb (%),
+// as 50 lines in colour 3; writes the side middles and centre into elements 5, 6 and 9.
+void elliquad(Model& m, std::span<double> x, std::span<double> y, double pa, double pb);
 
 }  // namespace cpw

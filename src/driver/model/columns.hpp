@@ -103,9 +103,39 @@ constexpr int thick = 148;
 constexpr int thickpct = 149;
 constexpr int thickf = 160;
 constexpr int venttype = 165;
+constexpr int joncgrp = 166;     // rod group of the rib in bloc 1 (0 none)
+constexpr int mylargrp = 168;    // nose-mylar group of the rib (0 none)
 constexpr int shapegrp = 169;
 constexpr int rotz = 250;
 constexpr int rotzpiv = 251;
+
+// ---- columns of mc(p, j, c): path j of line plan p
+constexpr int mnlev = 1;         // line levels of the path, 1 to 5
+constexpr int mlev = 2;          // level l: line number at column mlev + 2(l-1)
+constexpr int mord = 3;          // level l: order within the level at column mord + 2(l-1)
+constexpr int mrow = 14;         // anchor row 1..6 (A..F)
+constexpr int mrib = 15;         // rib of the anchor
+constexpr int mtype = 31;        // level l: line type at column mtype + l - 1
+
+// ---- columns of hvr(j, c): section-12 row j
+constexpr int hvnum = 1;         // row number as written
+constexpr int hvtype = 2;        // 1 to 6 (11 to 16 in % of chord, converted when read)
+constexpr int hvrib = 3;         // main rib
+constexpr int hvanch = 4;        // anchor index (type 6: position in % of chord)
+constexpr int hvp5 = 5;          // hvp5..hvp12: type-dependent values
+constexpr int hvp6 = 6;
+constexpr int hvp7 = 7;
+constexpr int hvp8 = 8;
+constexpr int hvp9 = 9;
+constexpr int hvp10 = 10;
+constexpr int hvp11 = 11;
+constexpr int hvp12 = 12;
+constexpr int hvw15 = 15;        // hvw15..hvw20: derived widths and saved percentages
+constexpr int hvw16 = 16;
+constexpr int hvw17 = 17;
+constexpr int hvw18 = 18;
+constexpr int hvw19 = 19;
+constexpr int hvw20 = 20;
 
 // ---- fields of hol(i, h, f): hole h of rib i
 constexpr int hnhol = 1;         // number of holes of the rib

@@ -46,6 +46,90 @@ Model::Model() {
     typm5.reset("typm5", {{1, max_mark_kinds}});
     typm6.reset("typm6", {{1, max_mark_kinds}});
     print3d.reset("print3d", {{1, 5}, {1, 5}});
+
+    // design sections 5 to 37
+    const Bounds plans{1, max_plans};
+    const Bounds paths{1, max_paths};
+    const Bounds cgroups{1, max_colour_groups};
+    const Bounds cmarks{1, max_colour_marks};
+    const Bounds blocs{1, max_rod_blocs};
+    const Bounds rgroups{1, max_rod_groups};
+    const Bounds types{1, max_line_types};
+    skin_tension.reset("skin_tension", {{1, 6}, {1, 4}});
+    mc.reset("mc", {plans, paths, {1, 50}});
+    mc_line.reset("mc_line", {plans, paths});
+    npaths.reset("npaths", {plans});
+    brake_pos.reset("brake_pos", {paths});
+    brake_int.reset("brake_int", {paths});
+    brake_frac.reset("brake_frac", {paths});
+    brake_x.reset("brake_x", {{1, 5}});
+    brake_y.reset("brake_y", {{1, 5}});
+    ram_lev.reset("ram_lev", {{1, 4}});
+    ram_h1.reset("ram_h1", {{1, 4}});
+    ram_h2.reset("ram_h2", {{1, 4}});
+    hvr.reset("hvr", {{0, max_hvr_rows}, {1, 50}});
+    cole_rib.reset("cole_rib", {cgroups});
+    cole_nm.reset("cole_nm", {cgroups});
+    cole4_rib.reset("cole4_rib", {cgroups});
+    cole4_nm.reset("cole4_nm", {cgroups});
+    cole_code.reset("cole_code", {cgroups, cmarks});
+    cole4_code.reset("cole4_code", {cgroups, cmarks});
+    xpc1e.reset("xpc1e", {cgroups, cmarks});
+    xpc2e.reset("xpc2e", {cgroups, cmarks});
+    xpac1e.reset("xpac1e", {cgroups, cmarks});
+    xpac2e.reset("xpac2e", {cgroups, cmarks});
+    xpac3e.reset("xpac3e", {cgroups, cmarks});
+    xpac4e.reset("xpac4e", {cgroups, cmarks});
+    coli_rib.reset("coli_rib", {cgroups});
+    coli_nm.reset("coli_nm", {cgroups});
+    coli4_rib.reset("coli4_rib", {cgroups});
+    coli4_nm.reset("coli4_nm", {cgroups});
+    coli_code.reset("coli_code", {cgroups, cmarks});
+    coli4_code.reset("coli4_code", {cgroups, cmarks});
+    xpc1i.reset("xpc1i", {cgroups, cmarks});
+    xpc2i.reset("xpc2i", {cgroups, cmarks});
+    xpac1i.reset("xpac1i", {cgroups, cmarks});
+    xpac2i.reset("xpac2i", {cgroups, cmarks});
+    xpac3i.reset("xpac3i", {cgroups, cmarks});
+    xpac4i.reset("xpac4i", {cgroups, cmarks});
+    extra_x.reset("extra_x", {{1, max_extra_pts}});
+    extra_y.reset("extra_y", {{1, max_extra_pts}});
+    load_share.reset("load_share", {{1, max_anchors}, {1, max_anchors}});
+    elcoef.reset("elcoef", {plans, {1, max_levels}});
+    bloc_id.reset("bloc_id", {blocs});
+    bloc_type.reset("bloc_type", {blocs});
+    bloc_ngr.reset("bloc_ngr", {blocs});
+    jgr_id.reset("jgr_id", {blocs, rgroups});
+    jgr_rib1.reset("jgr_rib1", {blocs, rgroups});
+    jgr_rib2.reset("jgr_rib2", {blocs, rgroups});
+    // Group 0 of the rod parameters and of the mylars is the rib drawn without a group.
+    xextraa.reset("xextraa", {blocs, {0, max_rod_groups}, {1, 10}});
+    xintraa.reset("xintraa", {blocs, {0, max_rod_groups}, {1, 10}});
+    sjoo.reset("sjoo", {blocs, rgroups, {1, 10}});
+    x21.reset("x21", {blocs, rgroups, {1, 20}});
+    myl_id.reset("myl_id", {{1, max_mylars}});
+    myl_rib1.reset("myl_rib1", {{1, max_mylars}});
+    myl_rib2.reset("myl_rib2", {{1, max_mylars}});
+    mylar_par.reset("mylar_par", {{0, max_mylars}, {1, 6}});
+    color2d.reset("color2d", {plans});
+    color3d.reset("color3d", {plans});
+    spanlin3d.reset("spanlin3d", {{1, 3}});
+    colsurf3d.reset("colsurf3d", {{1, 3}});
+    vpar.reset("vpar", {{0, max_rib_rows}, {1, 60}});
+    calvar_pos.reset("calvar_pos", {{1, 6}});
+    shp_rib1.reset("shp_rib1", {{1, max_shape_groups}});
+    shp_rib2.reset("shp_rib2", {{1, max_shape_groups}});
+    skinnew_np.reset("skinnew_np", {{0, max_rib_rows}});
+    skinnew.reset("skinnew", {{0, max_rib_rows}, {1, max_skin_points}, {1, 4}});
+    riser_plan.reset("riser_plan", {plans});
+    ltnum.reset("ltnum", {types});
+    lta.reset("lta", {types});
+    ltb.reset("ltb", {types});
+    ltstrength.reset("ltstrength", {types});
+    ltweight.reset("ltweight", {types});
+    ltlooplen.reset("ltlooplen", {types});
+    ltcol.reset("ltcol", {types});
+
     pattern_x.reset("pattern_x", {ribs});
     rplx.reset("rplx", {ribs});
     rply.reset("rply", {ribs});
@@ -60,6 +144,13 @@ Model::Model() {
     ilow.reset("ilow", {{1, 10}, {1, 10}, groups});
     shp_dup.reset("shp_dup", {{1, 10}, groups});
     shp_dlow.reset("shp_dlow", {groups});
+
+    const Bounds surfs{1, 3};
+    const Bounds pieces{1, 100};
+    llarl.reset("llarl", {ribs, surfs, pieces});
+    llarr.reset("llarr", {ribs, surfs, pieces});
+    xfinl.reset("xfinl", {ribs, surfs, pieces});
+    xfinr.reset("xfinr", {ribs, surfs, pieces});
 }
 
 }  // namespace cpw

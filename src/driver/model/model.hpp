@@ -4,6 +4,7 @@
 // (row 0 is rib 1 mirrored, row nribs+1 a copy beyond the tip), points, columns and stages from 1.
 
 #include <string>
+#include <vector>
 
 #include "driver/model/columns.hpp"
 #include "driver/model/table.hpp"
@@ -34,6 +35,20 @@ constexpr int vredis_dense = 50000;   // dense points of a resampled polyline
 constexpr int vredis_max_points = 5000;  // input points of a resampled polyline
 constexpr int max_shape_groups = 200; // 3D-shaping groups
 constexpr int max_arc_seg = 98;       // segments of a cell arc in tesse3d
+
+// Limits of the tables of design sections 5 to 37.
+constexpr int max_orders = 100;        // line orders within a level of a plan
+constexpr int max_anchors = 6;         // anchor rows A..F
+constexpr int max_colour_groups = 100; // colour-mark groups of sections 15 and 16
+constexpr int max_colour_marks = 100;  // marks per colour group
+constexpr int max_extra_pts = 100;     // additional rib points of section 17
+constexpr int max_rod_blocs = 20;      // rod blocs of section 21
+constexpr int max_rod_groups = 100;    // rod groups per bloc
+constexpr int max_mylars = 100;        // nose-mylar groups
+constexpr int max_cut_rows = 10;       // cut rows per 3D-shaping group
+constexpr int max_skin_points = 100;   // points of a rib's skin-tension law of section 31
+constexpr int max_line_types = 50;     // line types of section 34
+constexpr int max_special = 1000;      // special-code lines of section 37
 
 struct Model {
     Model();
@@ -88,6 +103,106 @@ struct Model {
     // ---- derived scalars read by the closing messages
     float totlen = 0.0f;        // total line length without loops, both halves, m
 
+    // section 5 (skin tension)
+    double skin_param = 0.0;    // coefficient of the type-1 H ribs
+    float skin_param4 = 0.0f;   // skin_param in single precision, as the H ribs use it
+    int ndif = 0;               // points of the leading-edge seam adjustment (1000: none)
+    double ndifscale = 0.0;
+    // section 6 (seam allowances, mm)
+    double sewex_lat = 0.0, sewex_le = 0.0, sewex_te = 0.0;   // upper surface
+    double sewin_lat = 0.0, sewin_le = 0.0, sewin_te = 0.0;   // lower surface
+    double sewrib = 0.0;        // ribs
+    double sewvrib = 0.0;       // section-12 pieces; turned into cm by their loop
+    // section 7 (marks, cm)
+    double dmarks = 0.0;        // distance between regular marks
+    double psize = 0.0;         // mark size
+    double dinset = 0.0;        // inset of the marks from the seam line
+    // section 8 (calage)
+    double finesse_in = 0.0;    // glide ratio as read
+    double finesse = 0.0;
+    double plumb_pct = 0.0;     // plumb point, % of the central chord
+    double calage_pct = 0.0;    // pilot centring, % of the central chord
+    double riser_length = 0.0;  // cm, not scaled
+    double line_height = 0.0;   // cm without risers, times wscale
+    double karab_dist = 0.0;    // cm between the main karabiners, not scaled
+    // section 9 (line plans); plan nplans+1 is the brake plan
+    double lines_mode = 0.0;    // weighting of the line centroids, 0 to 3
+    int nplans = 0;
+    int ibplan = 0;             // nplans + 1
+    int linesext = 0;           // row layout of section 9: 0 classic, 1 extended
+    int brakesext = 0;          // row layout of section 10
+    // section 10 (brakes)
+    double brake_length = 0.0;  // cm, times wscale
+    // section 12 (H, V and VH ribs)
+    int nhvr = 0;
+    double hvr_dx = 0.0, hvr_dy = 0.0;   // sheet steps, times xkf
+    // sections 15 and 16 (colour marks): group counts; -2 selects the four-value rows
+    int ncol_ext = 0, ncol_ext4 = 0;
+    int ncol_int = 0, ncol_int4 = 0;
+    // section 17
+    int nextra_pts = 0;
+    // section 18 (elastic corrections)
+    double wload = 0.0;         // kg
+    // section 19: read and never used, the drawings have fixed layers
+    std::vector<std::string> layer_name;
+    // section 21 (nylon rods)
+    int jonc_type = 0;          // 0 none, 1 one bloc, 2 blocs with types
+    int nblocs = 0;
+    // section 22 (nose mylars)
+    int mylar_on = 0;
+    int nmylar = 0;
+    // section 23
+    int tab_flag = 0;           // read, not used
+    // section 26 (glue vents)
+    int gluevents = 0;          // 0: inlets follow ventopen; 1: vent type per cell
+    // section 27 (special wingtip)
+    int wingtip_on = 0;
+    double tip_le_ang = 0.0, tip_te_ang = 0.0;   // radians after reading
+    // section 28 (calage variation)
+    int calvar_on = 0;
+    int calvar_nr = 0;          // risers in the tables, 2 to 4
+    double speed_max = 0.0, trim_max = 0.0;      // degrees
+    int speed_steps = 0, trim_steps = 0;
+    // section 29 (3D shaping)
+    int shaping3d = 0;          // 0, 1 or 2 as read, 1 afterwards
+    int nshape = 0;
+    // section 30
+    int thick_on = 0;
+    // section 31
+    int skinnew_on = 0;         // 1: per-rib skin-tension law
+    // section 32 (part separation)
+    int sep_on = 0;
+    double sep_f1 = 0.0, sep_f2 = 0.0, sep_f3 = 0.0, sep_f4 = 0.0, sep_f5 = 0.0, sep_f6 = 0.0;
+    // section 33 (risers)
+    int risers_mode = 0;
+    int nrisers = 0;            // nplans
+    // section 34 (line types)
+    int custom_types = 0;
+    int ntypes = 0;
+    std::string ltsec[max_line_types + 1];     // "r" webbing a x b, "c" round of diameter a (30)
+    std::string ltlabel[max_line_types + 1];   // 30 characters
+    std::string ltmat[max_line_types + 1];     // material, 30 characters
+    std::string ltloop[max_line_types + 1];    // "s" or "p", 30 characters
+    // section 35 (equilibrium): air at sea level and a trim speed unless the section gives them,
+    // so that line Reynolds numbers stay defined when the solver is off
+    int equil_on = 0;
+    double grav = 9.81, ro = 1.225, mu = 17.89, vflow = 10.5;   // m/s2, kg/m3, uPa s, m/s
+    double alpha = 0.0;         // radians after reading
+    double cl = 0.0, cle = 0.0, cd = 0.0, cde = 0.0, cmom = 0.0;
+    double spilot = 0.0, cdp = 0.0, wmass = 0.0, pmass = 0.0, pdesp = 0.0, qlmass = 0.0;
+    double ycp = 0.0, zcp = 0.0;
+    // section 36 (XFLR5)
+    int xflr5_nx = 0, xflr5_ny = 0, xflr5_xd = 0, xflr5_yd = 0;
+    // section 37 (special parameters) with their defaults
+    int special_on = 0;
+    int nspecial = 0;
+    double wcg_pct = 36.0;      // wing mass centre, % of chord
+    int icoltype = 0;           // 1: lines coloured by type
+    int solve_method = 1;
+    int eq_area = 2;
+    int eq_layout = 0;
+    double fassiette = 0.0;     // forced assiette, degrees (ifassiette = 1)
+
     // ---- tables
     Table2<double> rib;                     // rib(0..100, 1..500)
     Table2<int> np;                         // np(0..100, 1..6)
@@ -104,6 +219,42 @@ struct Model {
     Table1<int> typm1, typm4;               // mark-type table (1..50)
     Table1<double> typm2, typm3, typm5, typm6;
     Table2<int> print3d;                    // 3D output table (1..5, 1..5)
+
+    // ---- tables of design sections 5 to 37
+    Table2<double> skin_tension;            // (1..6, 1..4): upper pos, width, lower pos, width
+    Table3<int> mc;                         // line paths (plan 1..10, path 1..100, column 1..50)
+    Table2<int> mc_line;                    // file line of each path row, for messages
+    Table1<int> npaths;                     // paths per plan (1..10)
+    Table1<double> brake_pos, brake_int, brake_frac;   // per brake row (1..100)
+    Table1<double> brake_x, brake_y;        // brake law (1..5): % of half span, cm
+    Table1<double> ram_lev, ram_h1, ram_h2; // ramifications (1..4), cm
+    Table2<double> hvr;                     // section-12 rows (0..200, 1..50)
+    Table1<int> cole_rib, cole_nm, cole4_rib, cole4_nm;          // upper colour groups (1..100)
+    Table2<int> cole_code, cole4_code;                           // (group, mark)
+    Table2<double> xpc1e, xpc2e, xpac1e, xpac2e, xpac3e, xpac4e;
+    Table1<int> coli_rib, coli_nm, coli4_rib, coli4_nm;          // lower colour groups
+    Table2<int> coli_code, coli4_code;
+    Table2<double> xpc1i, xpc2i, xpac1i, xpac2i, xpac3i, xpac4i;
+    Table1<double> extra_x, extra_y;        // additional rib points (1..100), % of chord
+    Table2<double> load_share;              // (anchors 1..6, anchor row 1..6), %
+    Table2<double> elcoef;                  // (plan 1..10, level 1..5), %; 0 past plan 5
+    Table1<int> bloc_id, bloc_type, bloc_ngr;                    // rod blocs (1..20)
+    Table2<int> jgr_id, jgr_rib1, jgr_rib2;                      // (bloc, group 1..100)
+    Table3<double> xextraa, xintraa;        // (bloc, group 0..100, 1..10): values 1..4 read
+    Table3<double> sjoo;                    // pocket offsets (bloc, group, 1..10), mm: 1..4 read
+    Table3<double> x21;                     // (bloc, group, 1..20), bloc type 2: 1..5 read
+    Table1<int> myl_id, myl_rib1, myl_rib2; // mylar groups (1..100)
+    Table2<double> mylar_par;               // (group 0..100, 1..6), % of chord
+    Table1<int> color2d, color3d;           // (1..10): plans, 6 the brakes; 7..10 repeat 2..5
+    Table1<int> spanlin3d, colsurf3d;       // (1..3): upper surface, inlets, lower surface
+    Table2<double> vpar;                    // vent parameters (0..100, 1..60)
+    Table1<double> calvar_pos;              // (1..6), % of the central chord
+    Table1<int> shp_rib1, shp_rib2;         // 3D-shaping groups (1..200)
+    Table1<int> skinnew_np;                 // points of each rib's law (0..100)
+    Table3<double> skinnew;                 // (rib 0..100, point 1..100, 1..4)
+    Table1<double> riser_plan;              // riser length of each plan (1..10), cm
+    Table1<int> ltnum;                      // line types (1..50)
+    Table1<double> lta, ltb, ltstrength, ltweight, ltlooplen, ltcol;
 
     // ---- wing geometry: derived scalars and tables
     double text_h1 = 0.0;       // large text height, times xkf
@@ -131,6 +282,11 @@ struct Model {
                                             // field 1 cutnum, 2 cutz0, 3 cutj
     Table2<double> shp_dup;                 // upper cut factors (cut 1..10, group 1..200)
     Table1<double> shp_dlow;                // lower cut factor (1..200)
+
+    // ---- pattern pieces: per panel (0..100), surface (1 extrados, 2 intrados, 3) and piece
+    // (1..3 the pieces from the trailing edge, 4 the inlet span, up to 100)
+    Table3<double> llarl, llarr;            // seam-line lengths of sides 1 and 2
+    Table3<double> xfinl, xfinr;            // mark carry-over of sides 1 and 2 into the next piece
 };
 
 }  // namespace cpw

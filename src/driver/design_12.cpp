@@ -1,0 +1,196 @@
+// Design-file section 12: the rows of H, V and VH ribs, diagonal ribs and type-6 V-ribs.
+// A row's length depends on its type, so the rows are read twice: ten values each, then, after
+// stepping back to the first row, twelve for the type-6 rows and ten for the others. Widths
+// given in cm follow the wing scale; the percent types 11 to 16 are turned into cm of their
+// ribs' chords and renumbered 1 to 6.
+
+#include <cmath>
+#include <vector>
+
+#include "driver/design_read.hpp"
+#include "driver/driver.hpp"
+
+namespace cpw {
+
+namespace {
+
+// The integer part of a rib or anchor field, kept out of int overflow for absurd values.
+long whole_part(double v) {
+    if (!(std::fabs(v) < 1e9)) return -1000000000L;
+    return static_cast<long>(std::trunc(v));
+}
+
+void check_anchor(Reader& r, double v, const std::string& what) {
+    check_range(r, whole_part(v), 1, max_anchors, what, "anchors are 1 to 6 (A to F)");
+}
+
+// The type and the ribs and anchors a row names, as read.
+void check_row(Model& m, int j) {
+    Reader& r = m.design;
+    const std::string what = "row " + str(j);
+    const double type = m.hvr(j, hvtype);
+    const bool known = is_whole(type) && ((type >= 1 && type <= 6) || (type >= 11 && type <= 16));
+    if (!known) {
+        r.fail(what + " has type " + str(type) +
+               "; the types are 1 to 6, and 11 to 16 for widths in % of chord");
+    }
+    const int base = static_cast<int>(type) % 10;
+    const long rib_r = whole_part(m.hvr(j, hvrib));
+    switch (base) {
+        case 1:
+            // An H rib may start on rib 0, the mirror of rib 1, across the centre cell.
+            check_range(r, rib_r, 0, m.nribs, what + ": the first rib",
+                        "expected 0 to " + str(m.nribs) + " (nribs)");
+            check_anchor(r, m.hvr(j, hvanch), what + ": the anchor on the first rib");
+            check_rib(m, r, whole_part(m.hvr(j, hvp5)), what + ": the second rib");
+            check_anchor(r, m.hvr(j, hvp6), what + ": the anchor on the second rib");
+            break;
+        case 4:
+            // The element spans ribs r-1 to r+2.
+            check_range(r, rib_r, 1, m.nribs - 2, what + ": the rib of a three-cell VH rib",
+                        "ribs r-1 to r+2 must exist, so r is 1 to " + str(m.nribs - 2));
+            check_anchor(r, m.hvr(j, hvanch), what + ": the anchor");
+            break;
+        case 6:
+            check_rib(m, r, rib_r, what + ": the first rib");
+            check_rib(m, r, whole_part(m.hvr(j, hvp8)), what + ": the second rib");
+            break;
+        default:
+            check_rib(m, r, rib_r, what + ": the centre rib");
+            check_anchor(r, m.hvr(j, hvanch), what + ": the anchor");
+            break;
+    }
+}
+
+void read_row(Model& m, int j, int n) {
+    std::vector<Target> t;
+    for (int c = 1; c <= n; ++c) t.push_back(&m.hvr(j, c));
+    m.design.read(t, "row " + str(j) + " (" + str(n) + " reals)");
+}
+
+bool type6(double type) { return type == 6.0 || type == 16.0; }
+
+// Widths in cm given for the unscaled wing follow the wing scale.
+void scale_row(Model& m, int j) {
+    const double s = m.wscale;
+    const double type = m.hvr(j, hvtype);
+    if (type == 1.0) {
+        m.hvr(j, hvp7) *= s;
+    } else if (type == 2.0 || type == 4.0 || (type == 3.0 && m.hvr(j, hvp9) != 1.0)) {
+        m.hvr(j, hvp7) *= s;
+        m.hvr(j, hvp8) *= s;
+    } else if (type == 5.0) {
+        m.hvr(j, hvp10) *= s;
+    } else if (type == 6.0) {
+        m.hvr(j, hvp6) *= s;
+        m.hvr(j, hvp7) *= s;
+        m.hvr(j, hvp11) *= s;
+        m.hvr(j, hvp12) *= s;
+    }
+}
+
+// A type-3 row with hvp9 = 1 gives its widths in % of the chords of the ribs it is sewn to.
+void type3_percent(Model& m, int j) {
+    if (!(m.hvr(j, hvtype) == 3.0 && m.hvr(j, hvp9) == 1.0)) return;
+    const int r = static_cast<int>(m.hvr(j, hvrib));
+    auto c = [&](int k) { return m.rib(k, chord); };
+    m.hvr(j, hvp7) = m.hvr(j, hvp7) / 100 * c(r);
+    const double left = m.hvr(j, hvp5), right = m.hvr(j, hvp6);
+    if (left == 1.0 && right == 0.0) m.hvr(j, hvp8) = m.hvr(j, hvp8) / 100 * c(r - 1);
+    else if (left == 0.0 && right == 1.0) m.hvr(j, hvp8) = m.hvr(j, hvp8) / 100 * c(r + 1);
+    else if (left == 1.0 && right == 1.0) m.hvr(j, hvp8) = m.hvr(j, hvp8) / 100 * c(r);
+}
+
+// The percent types 11 to 16 into cm of their ribs' chords, renumbered 1 to 6.
+void percent_row(Model& m, int j) {
+    auto h = [&](int col) -> double& { return m.hvr(j, col); };
+    auto c = [&](int k) { return m.rib(k, chord); };
+    const int r = static_cast<int>(h(hvrib));
+    const double type = h(hvtype);
+    if (type == 11.0) {
+        h(hvw17) = h(hvp7);
+        h(hvp7) = h(hvw17) / 100 * c(r);
+        h(hvw20) = h(hvw17) / 100 * c(static_cast<int>(h(hvp5))) - h(hvp7);
+        h(hvtype) = 1.0;
+    } else if (type == 12.0) {
+        h(hvw17) = h(hvp7);
+        h(hvw18) = h(hvp8);
+        h(hvp7) = h(hvw17) / 100 * c(r);
+        h(hvp8) = h(hvw18) / 100 * c(r);
+        h(hvw15) = h(hvw18) / 100 * c(r - 1) - h(hvp8);
+        h(hvw17) = h(hvw18) / 100 * c(r + 1) - h(hvp8);
+        h(hvtype) = 2.0;
+    } else if (type == 13.0) {
+        h(hvw17) = h(hvp7);
+        h(hvw18) = h(hvp8);
+        h(hvp7) = h(hvw17) / 100 * c(r);
+        h(hvp8) = h(hvw18) / 100 * c(r);
+        h(hvw15) = h(hvw18) / 100 * c(r - 1) - h(hvp8);
+        h(hvw16) = h(hvw18) / 100 * c(r + 1) - h(hvp8);
+        h(hvtype) = 3.0;
+    } else if (type == 14.0) {
+        // Both side widths come from the column-7 percentage.
+        h(hvw17) = h(hvp7);
+        h(hvw18) = h(hvp8);
+        h(hvp7) = h(hvp7) / 100 * c(r);
+        h(hvp8) = h(hvp8) / 100 * c(r);
+        h(hvw15) = h(hvw17) / 100 * c(r - 1) - h(hvp7);
+        h(hvw16) = h(hvw17) / 100 * c(r + 2) - h(hvp7);
+        h(hvtype) = 4.0;
+    } else if (type == 15.0) {
+        h(hvp10) = h(hvp10) / 100 * c(r);
+        h(hvtype) = 5.0;
+    } else if (type == 16.0) {
+        const int b = static_cast<int>(h(hvp8));
+        h(hvp6) = h(hvp6) / 100 * c(r);
+        h(hvp7) = h(hvp7) / 100 * c(r);
+        h(hvp11) = h(hvp11) / 100 * c(b);
+        h(hvp12) = h(hvp12) / 100 * c(b);
+        h(hvtype) = 6.0;
+    }
+}
+
+}  // namespace
+
+void read_section_12(Model& m) {
+    Reader& r = m.design;
+    begin_section(m, "section 12 (H, V and VH ribs)", 3);
+    r.read({&m.nhvr}, "the number of H, V and VH rib rows");
+    check_range(r, m.nhvr, 0, max_hvr_rows, "the number of H, V and VH rib rows",
+                "at most 200 rows");
+    r.read({&m.hvr_dx, &m.hvr_dy}, "the sheet steps of the pieces (two reals)");
+    m.hvr_dx *= m.xkf;
+    m.hvr_dy *= m.xkf;
+
+    if (m.nhvr != 0) {
+        // First pass: ten values of every row, each row on its own line, since the second
+        // pass steps back over them.
+        const int start = r.line();
+        for (int j = 1; j <= m.nhvr; ++j) {
+            const std::string what = "row " + str(j);
+            const int words = probe_words(r, what);
+            if (words < 10) {
+                r.fail(what + " holds " + str(words) + " values; a row holds 10 values, 12 for "
+                       "types 6 and 16");
+            }
+            read_row(m, j, 10);
+            check_row(m, j);
+            if (type6(m.hvr(j, hvtype)) && words < 12) {
+                r.fail(what + " of type " + str(m.hvr(j, hvtype)) + " holds " + str(words) +
+                       " values; a type-6 row holds 12");
+            }
+        }
+        r.back(r.line() - start);
+        for (int j = 1; j <= m.nhvr; ++j) read_row(m, j, type6(m.hvr(j, hvtype)) ? 12 : 10);
+
+        for (int j = 1; j <= m.nhvr; ++j) {
+            for (int c = hvw15; c <= hvw20; ++c) m.hvr(j, c) = 0.0;
+        }
+        for (int j = 1; j <= m.nhvr; ++j) type3_percent(m, j);
+        for (int j = 1; j <= m.nhvr; ++j) scale_row(m, j);
+        for (int j = 1; j <= m.nhvr; ++j) percent_row(m, j);
+    }
+    section_read(m, "12-H V VH ribs read");
+}
+
+}  // namespace cpw

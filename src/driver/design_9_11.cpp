@@ -1,0 +1,210 @@
+// Design-file sections 9 to 11: the line plans, the brake plan and the ramification heights.
+// A path row is read twice: its first value (the number of levels) alone, then whole with the
+// layout that value and the section's layout probe select.
+
+#include <cmath>
+#include <vector>
+
+#include "driver/design_read.hpp"
+#include "driver/driver.hpp"
+
+namespace cpw {
+
+namespace {
+
+// Sections 9 and 10 probe their first row: 11 values is the classic layout, 12 or more the
+// extended one, which carries a line type per level.
+int probe_layout(Reader& r, std::string_view what) {
+    int words = probe_words(r, what);
+    if (words < 11) {
+        r.fail(std::string(what) + " holds " + str(words) +
+               " values; a row holds 11 values (classic layout) or 12 and more (extended "
+               "layout, with a line type per level)");
+    }
+    return words >= 12 ? 1 : 0;
+}
+
+// Pairs (line number, order) of every level read, the anchor row and, for main plans, the rib.
+void check_path(Model& m, int p, int j, bool brake, const std::string& what) {
+    Reader& r = m.design;
+    for (int l = 1; l <= max_levels; ++l) {
+        const int lev = m.mc(p, j, mlev + 2 * (l - 1));
+        const int ord = m.mc(p, j, mord + 2 * (l - 1));
+        check_range(r, lev, 0, max_levels, what + ": the line number of level " + str(l),
+                    "line numbers are 1 to 5 (0: no line at that level)");
+        check_range(r, ord, 0, max_orders, what + ": the order of level " + str(l),
+                    "orders are 1 to 100 (0: no line at that level)");
+    }
+    check_range(r, m.mc(p, j, mrow), 1, max_anchors, what + ": the anchor row",
+                "anchor rows are 1 to 6 (A to F)");
+    if (!brake) check_rib(m, r, m.mc(p, j, mrib), what + ": the anchor");
+}
+
+void read_path(Model& m, int p, int j, int layout) {
+    Reader& r = m.design;
+    const std::string what = "path " + str(j) + " of plan " + str(p);
+    int lev = 0;
+    r.read({&lev}, what + ": its number of line levels");
+    r.back(1);
+    m.mc_line(p, j) = r.line();
+
+    std::vector<Target> t{&m.mc(p, j, mnlev)};
+    int pairs = 4;
+    std::string label;
+    if (layout == 0) {
+        check_range(r, lev, 1, 5, what + ": the number of line levels",
+                    "a classic path row has 1 to 5 levels");
+        if (lev == 5) pairs = 5;
+        need_values(r, 3 + 2 * pairs, what);
+    } else {
+        check_range(r, lev, 2, 4, what + ": the number of line levels",
+                    "a path row with line types has 2 to 4 levels");
+        need_values(r, 12 + lev, what);
+    }
+    for (int c = mlev; c < mlev + 2 * pairs; ++c) t.push_back(&m.mc(p, j, c));
+    t.push_back(&m.mc(p, j, mrow));
+    t.push_back(&m.mc(p, j, mrib));
+    if (layout == 1) {
+        t.push_back(Text{&label, 50});
+        for (int l = 1; l <= lev; ++l) t.push_back(&m.mc(p, j, mtype + l - 1));
+    }
+    r.read(t, what + (layout == 0 ? " (integers)" : " (integers, a label, the line types)"));
+
+    if (pairs == 4) {
+        m.mc(p, j, mlev + 8) = 0;
+        m.mc(p, j, mord + 8) = 0;
+    }
+    if (layout == 0) {
+        for (int l = 1; l <= lev; ++l) m.mc(p, j, mtype + l - 1) = l;
+    } else {
+        for (int l = lev + 1; l <= 4; ++l) m.mc(p, j, mtype + l - 1) = 0;
+    }
+    check_path(m, p, j, false, what);
+}
+
+void section9(Model& m) {
+    Reader& r = m.design;
+    begin_section(m, "section 9 (line plans)", 3);
+    r.read({&m.lines_mode}, "the weighting of the line centroids (0 to 3)");
+    const double lm = m.lines_mode;
+    if (!(lm == 0.0 || lm == 1.0 || lm == 2.0 || lm == 3.0)) {
+        r.fail("the weighting of the line centroids is " + str(lm) +
+               "; expected 0 (mean), 1 (chord), 2 (chord and load weight) or 3 (anchor load)");
+    }
+    r.read({&m.nplans}, "the number of line plans");
+    check_range(r, m.nplans, 1, max_plans - 1, "the number of line plans",
+                "at least 1 and at most 9 line plans besides the brake plan");
+
+    const int start = r.line();
+    int n1 = 0;
+    r.read({&n1}, "the number of paths of plan 1");
+    check_range(r, n1, 1, max_paths, "the number of paths of plan 1",
+                "at least 1 and at most 100 paths per plan");
+    m.linesext = probe_layout(r, "the first path of plan 1");
+    r.back(r.line() - start);
+
+    for (int p = 1; p <= m.nplans; ++p) {
+        r.read({&m.npaths(p)}, "the number of paths of plan " + str(p) + "");
+        check_range(r, m.npaths(p), 0, max_paths, "the number of paths of plan " + str(p),
+                    "at most 100 paths per plan");
+        for (int j = 1; j <= m.npaths(p); ++j) read_path(m, p, j, m.linesext);
+    }
+    section_read(m, "09-Lines read");
+}
+
+void read_brake_row(Model& m, int j) {
+    Reader& r = m.design;
+    const int p = m.ibplan;
+    const std::string what = "brake path " + str(j);
+    int lev = 0;
+    r.read({&lev}, what + ": its number of line levels");
+    r.back(1);
+    m.mc_line(p, j) = r.line();
+    if (m.brakesext == 0) {
+        check_range(r, lev, 1, 4, what + ": the number of line levels",
+                    "a classic brake row has 1 to 4 levels");
+        need_values(r, 11, what);
+    } else {
+        check_range(r, lev, 2, 4, what + ": the number of line levels",
+                    "a brake row with line types has 2 to 4 levels");
+        need_values(r, 12 + lev, what);
+    }
+    std::vector<Target> t{&m.mc(p, j, mnlev)};
+    for (int c = mlev; c < mlev + 8; ++c) t.push_back(&m.mc(p, j, c));
+    t.push_back(&m.mc(p, j, mrow));
+    t.push_back(&m.brake_pos(j));
+    std::string label;
+    if (m.brakesext == 1) {
+        t.push_back(Text{&label, 50});
+        for (int l = 1; l <= lev; ++l) t.push_back(&m.mc(p, j, mtype + l - 1));
+    }
+    r.read(t, what + (m.brakesext == 0 ? " (10 integers and the attachment rib)"
+                                        : " (10 integers, the attachment rib, a label, the "
+                                          "line types)"));
+    if (m.brakesext == 0) {
+        for (int l = 1; l <= lev; ++l) m.mc(p, j, mtype + l - 1) = l;
+    }
+    const double pos = m.brake_pos(j);
+    if (!(pos >= 1.0 && pos < m.nribs + 1.0)) {
+        r.fail(what + ": the attachment rib is " + str(pos) +
+               "; expected a rib number with a fraction, from 1 to below " + str(m.nribs + 1));
+    }
+    m.brake_int(j) = std::trunc(pos);
+    m.brake_frac(j) = pos - m.brake_int(j);
+    m.mc(p, j, mrib) = static_cast<int>(pos);
+    check_path(m, p, j, true, what);
+}
+
+void section10(Model& m) {
+    Reader& r = m.design;
+    begin_section(m, "section 10 (brakes)", 3);
+    r.read({&m.brake_length}, "the brake line length in cm");
+    m.brake_length *= m.wscale;
+    m.ibplan = m.nplans + 1;
+    int& n = m.npaths(m.ibplan);
+    r.read({&n}, "the number of brake paths");
+    check_range(r, n, 0, max_paths, "the number of brake paths", "at most 100 brake paths");
+    m.brakesext = 0;
+    if (n > 0) m.brakesext = probe_layout(r, "the first brake path");
+    for (int j = 1; j <= n; ++j) read_brake_row(m, j);
+    r.skip();
+    r.read({&m.brake_x(1), &m.brake_x(2), &m.brake_x(3), &m.brake_x(4), &m.brake_x(5)},
+           "the five span positions of the brake law in % of the half span");
+    for (int k = 2; k <= 5; ++k) {
+        if (!(m.brake_x(k) > m.brake_x(k - 1))) {
+            r.fail("the span positions of the brake law must increase: position " + str(k) +
+                   " is " + str(m.brake_x(k)) + " after " + str(m.brake_x(k - 1)));
+        }
+    }
+    r.read({&m.brake_y(1), &m.brake_y(2), &m.brake_y(3), &m.brake_y(4), &m.brake_y(5)},
+           "the five heights of the brake law in cm");
+    for (int k = 1; k <= 5; ++k) m.brake_y(k) *= m.wscale;
+    section_read(m, "10-Brakes read");
+}
+
+void section11(Model& m) {
+    Reader& r = m.design;
+    begin_section(m, "section 11 (ramifications)", 3);
+    r.read({&m.ram_lev(1), &m.ram_h1(1)}, "the ramification of 3-level lines (two reals)");
+    r.read({&m.ram_lev(2), &m.ram_h1(2), &m.ram_h2(2)},
+           "the ramifications of 4-level lines (three reals)");
+    r.read({&m.ram_lev(3), &m.ram_h1(3)}, "the ramification of 3-level brakes (two reals)");
+    r.read({&m.ram_lev(4), &m.ram_h1(4), &m.ram_h2(4)},
+           "the ramifications of 4-level brakes (three reals)");
+    for (int k = 1; k <= 4; ++k) {
+        m.ram_lev(k) *= m.wscale;
+        m.ram_h1(k) *= m.wscale;
+        m.ram_h2(k) *= m.wscale;
+    }
+    section_read(m, "11-Ramifications read");
+}
+
+}  // namespace
+
+void read_sections_9_11(Model& m) {
+    section9(m);
+    section10(m);
+    section11(m);
+}
+
+}  // namespace cpw

@@ -1,0 +1,82 @@
+#pragma once
+// Pattern piece routines: they draw the parts of a flat piece (row i of a pair of panel stores,
+// kinds 9/10 seam lines, 11/12 cut lines, 14/15 end-allowance points, 24/25 cut corners) at its
+// origin on the sheet. A piece point (u, v) lands at (xpos + u, ypos - v). Copy 1 goes to the
+// plotter; copy 2, 2520 * xkf further along x, to the cutting table. Colours: 1 seam lines,
+// 3 cut lines, 4 drawn marks, 7 cutting marks.
+
+#include "driver/model/model.hpp"
+
+namespace cpw {
+
+// Outline of piece i by mode: 1-4 seam and cut lines with none, the first, both or the last end
+// closed (copy 1); 5-8 the cut outline of the same mode (copy 2); any other mode draws nothing.
+void dpanelcc(Model& m, int i, const Table3<double>& uf, const Table3<double>& vf, int n,
+              double xpos, double ypos, int mode);
+
+// Lengths of seam lines 9 and 10 over points 1..n into llarl/llarr(i, isurf, ipiece).
+void llarlr(int i, int isurf, int ipiece, int n, const Table3<double>& uf,
+            const Table3<double>& vf, Table3<double>& llarl, Table3<double>& llarr);
+
+// End-allowance points (kinds 14, 15) and cut corners (24, 25) at point n and at point 1 of
+// piece i; allowances in mm; sewlat is not used; every corner method cuts the end-allowance
+// line with the cut line's end segment.
+void extpoints(int i, Table3<double>& uf, Table3<double>& vf, int n, double sewlat,
+               double sewlast, double sewfirst, int method);
+
+// Seam-end marks of the stretch j1..j2 of seam lines 9 and 10 of row i, set off by inset (cm),
+// on both copies; size is handed to pointg, which overwrites it.
+void prinifp(Model& m, int i, int j1, int j2, const Table3<double>& u, const Table3<double>& v,
+             double xpos, double ypos, double& size, double inset, double xkf);
+
+// Arc end cut at end j (1 or the last point) of piece i: seam arc of sagitta sag (copy 1), cut
+// arc sewlat mm outside it and its corners with the cut lines; icopy 2 draws copy 2, any other
+// value copy 1. A sagitta below 1e-6 in magnitude becomes 1e-5, in the caller's variable too.
+void arc3p(Model& m, int i, int j, const Table3<double>& uf, const Table3<double>& vf,
+           double& sag, int iside, double xpos, double ypos, int icopy, double sewlat);
+
+// Anchor marks of ribs i (seam line 9) and i+1 (seam line 10) on a lower-surface piece of r
+// points: ticks on copy 1, kind-5 cutting marks on copy 2. start1/start2 are the contour lengths
+// already covered at point r; sewrib (mm) sets the tick and dot spacing. The arguments named
+// only for the callers' sake (surface, np, xfinl, xfinr, dmarks, llarl, llarr, psize, typm1-3)
+// are not read.
+void iam(Model& m, int i, int isurf, int ipiece, const Table2<int>& np, int r,
+         const Table3<double>& u, const Table3<double>& v, const Table2<double>& rib,
+         double start1, double start2, const Table3<double>& xfinl, const Table3<double>& xfinr,
+         double dmarks, const Table3<double>& llarl, const Table3<double>& llarr, double xpos,
+         double ypos, double psize, double dinset, double xkf, const Table1<int>& typm1,
+         const Table1<double>& typm2, const Table1<double>& typm3, const Table1<int>& typm4,
+         const Table1<double>& typm5, const Table1<double>& typm6, double sewrib);
+
+// Regular marks every dmarks along seam lines 9 and 10 of a piece, from point 1 (isurf 1) or
+// point npts (isurf 2), starting at xinil/xinir, on both copies; writes the carry-over for the
+// next piece of the panel into xfinl/xfinr(ipan, isurf, ipiece).
+void xmarksi(Model& m, int ipan, int isurf, int ipiece, int npts, const Table3<double>& upiece,
+             const Table3<double>& vpiece, double xinil, double xinir, Table3<double>& xfinl,
+             Table3<double>& xfinr, double dmarks, const Table3<double>& llarl,
+             const Table3<double>& llarr, double xorig, double yorig, double& psize,
+             double dinset, double xkf);
+
+// Fixed outlines of copy 1 (seam and cut lines): both ends closed; the last end closed and the
+// seam closed across point 1; point 1 closed; side 2 only and side 1 only, each with the line
+// joining its seam and cut line at point 1.
+void dpanelc(Model& m, int ipan, const Table3<double>& upiece, const Table3<double>& vpiece,
+             int npts, double xorig, double yorig);
+void dpanelc1(Model& m, int ipan, const Table3<double>& upiece, const Table3<double>& vpiece,
+              int npts, double xorig, double yorig);
+void dpanelc2(Model& m, int ipan, const Table3<double>& upiece, const Table3<double>& vpiece,
+              int npts, double xorig, double yorig);
+void dpanelcm2(Model& m, int ipan, const Table3<double>& upiece, const Table3<double>& vpiece,
+               int npts, double xorig, double yorig);
+void dpanelcm3(Model& m, int ipan, const Table3<double>& upiece, const Table3<double>& vpiece,
+               int npts, double xorig, double yorig);
+
+// Fixed cut outlines of copy 2: both ends closed; only the last end; only point 1.
+void dpanelb(Model& m, int ipan, const Table3<double>& upiece, const Table3<double>& vpiece,
+             int npts, double xorig, double yorig);
+void dpanelb1(Model& m, int ipan, const Table3<double>& upiece, const Table3<double>& vpiece,
+              int npts, double xorig, double yorig);
+void dpanelb2(Model& m, int ipan, const Table3<double>& upiece, const Table3<double>& vpiece,
+              int npts, double xorig, double yorig);
+
+}  // namespace cpw
