@@ -11,6 +11,12 @@ namespace cpw {
 
 namespace {
 
+void close_outputs(Model& m) {
+    for (RecordFile* f : {&m.dxf2d.file, &m.dxf3d.file, &m.dxf3ds.file, &m.report, &m.lines,
+                          &m.scad, &m.stl[0], &m.stl[1], &m.stl[2], &m.stl[3]})
+        if (f->is_open()) f->close();
+}
+
 void phases(Model& m) {
     // 1. start-up
     startup(m);
@@ -56,6 +62,10 @@ void phases(Model& m) {
     dxfend(m.dxf2d);
 
     // 22. closing messages, after a warning for any drawing that had entities left out
+    // Output is buffered: a full disk shows only when a file is closed, so close them before
+    // the closing messages, where a refused write still ends the run with status 2.
+    close_outputs(m);
+
     dxfdropped(m);
     closing_messages(m);
 }
