@@ -145,8 +145,12 @@ void cutting_outline(Model& m, int i) {
     auto slope = [&](int j1, int j2) { return std::atan((v3(j2) - v3(j1)) / (u3(j2) - u3(j1))); };
     double f = 1;
     for (int j = 2; j <= n - 1; ++j) {
-        const double a1 = slope(j, j + 1);
-        const double a2 = slope(j - 1, j);
+        // A point doubled onto an inlet end leaves a segment without direction: the point
+        // then follows its other segment.
+        double a1 = slope(j, j + 1);
+        double a2 = slope(j - 1, j);
+        if (std::isnan(a1)) a1 = a2;
+        if (std::isnan(a2)) a2 = a1;
         const double mid = (a1 + a2) / 2;
         f = 1;
         if (ss && j >= lower) f = static_cast<float>(1 / std::sin((a1 + m.pi - a2) / 2));

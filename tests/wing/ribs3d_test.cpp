@@ -171,7 +171,11 @@ TEST_F(Ribs3d, AnchorsOnTheLowerSurfaceWithTheirContourLength) {
 }
 
 TEST_F(Ribs3d, CuttingOutlineOneRibAllowanceOutsideTheProfile) {
-    wing();
+    // A lower-surface point doubled, as an inlet end can leave one: no direction there.
+    Points doubled = four_digit(30);
+    doubled.insert(doubled.begin() + 45, doubled[45]);
+    write_txt("doubled.txt", doubled, 3, 9);
+    wing("doubled.txt");
     first_computations(m);
     ribs3d(m);
     for (int i = 0; i <= 4; ++i)
