@@ -1,6 +1,8 @@
 // Panel/rib length coefficients: every finished seam line measured against the rib profile it
 // is sewn to, per rib and per panel.
 
+#include <string>
+
 #include "development/development.hpp"
 #include "development/seams.hpp"
 
@@ -42,6 +44,12 @@ void panel_coefficients(Model& m) {
             m.rib(i, b + 1) = line_length(m.u, m.v, i, kseaml, from[s], to[s]);
             m.rib(i, b + 2) = line_length(m.u, m.v, i + 1, kprof, from[s], to[s]);
             m.rib(i, b + 3) = line_length(m.u, m.v, i, kseamr, from[s], to[s]);
+            for (int r : {0, 2})
+                if (!(m.rib(i, b + r) > 0.0))
+                    dev::fault(i, "the profile of rib " + std::to_string(i + r / 2) +
+                                      " has no length over its " +
+                                      (s == 0 ? "upper" : "lower") +
+                                      " surface, so no panel can be measured against it");
             m.rib(i, b + 4) = m.rib(i, b + 1) / m.rib(i, b);
             m.rib(i, b + 5) = m.rib(i, b + 3) / m.rib(i, b + 2);
         }

@@ -30,8 +30,10 @@ std::string rib_seam(int r, const char* which) {
 }
 
 // Leading-edge adjustment: over the last ndif segments before the inlet, the right seam of the
-// panel left of each inner rib is bent so that its cut line grows by the difference of the two
-// cut lines there, scaled by ndifscale.
+// panel left of each inner rib is bent so that it grows by the difference of the two seams sewn
+// along that rib there, scaled by ndifscale. The seams are compared, not the cut lines: near the
+// nose the developed edges turn, and the allowance outside them lengthens one panel's cut line
+// and shortens the other's by far more than any mismatch of the seams.
 void le_adjustment(Model& m, int i0) {
     const int nr = m.nribs, nd = m.ndif;
     // The design value is a single-precision 0.01 widened to double.
@@ -49,11 +51,11 @@ void le_adjustment(Model& m, int i0) {
         const int jv = dev::range(m, i).jv;
         double l = 0.0, r = 0.0;
         for (int j = jv - nd; j <= jv - 1; ++j) {
-            l += dist2d(m.u(i, j, kcutl), m.v(i, j, kcutl), m.u(i, j + 1, kcutl),
-                        m.v(i, j + 1, kcutl));
+            l += dist2d(m.u(i, j, kseaml), m.v(i, j, kseaml), m.u(i, j + 1, kseaml),
+                        m.v(i, j + 1, kseaml));
             if (i - 1 >= i0)
-                r += dist2d(m.u(i - 1, j, kcutr), m.v(i - 1, j, kcutr), m.u(i - 1, j + 1, kcutr),
-                            m.v(i - 1, j + 1, kcutr));
+                r += dist2d(m.u(i - 1, j, kseamr), m.v(i - 1, j, kseamr),
+                            m.u(i - 1, j + 1, kseamr), m.v(i - 1, j + 1, kseamr));
         }
         // With rib 1 on the centre line the panel at its left is panel 1 mirrored.
         if (i - 1 < i0) r = l;

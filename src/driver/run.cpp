@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "development/development.hpp"
 #include "driver/driver.hpp"
 #include "driver/errors.hpp"
 #include "dxf/dxf.hpp"
@@ -44,9 +45,15 @@ void phases(Model& m) {
     // 9. orthographic views
     views(m);
     // 10. panel development
+    cell_flattening(m);
+    extrados_edges(m);
+    extrados_fitting(m);
+    inlet_zone(m);
+    intrados_edges(m);
     // 11. 3D shaping, upper- and lower-surface panel patterns
     // 12. anchor points and marks, middle ribs, middle-rib marks on the panels
     // 13. calage, panel/rib coefficients, regular marks and seam-end marks
+    panel_coefficients(m);
     // 14. line table, single-skin tabs, lengths and cascades, brakes, line characteristics
     // 15. colour marks on the panels
     // 16. H, V and VH ribs

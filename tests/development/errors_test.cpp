@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "driver/errors.hpp"
@@ -20,6 +21,8 @@ struct Fault {
     const char* cause;  // a piece of the message
 };
 
+inline void PrintTo(const Fault& f, std::ostream* os) { *os << f.name; }
+
 const Fault faults[] = {
     {"BreakpointsAtOnePosition",
      [](Model& m) {
@@ -35,7 +38,7 @@ const Fault faults[] = {
     {"AdjustmentPastTwiceTheWidth",
      [](Model& m) {
          m.ndif = 10;
-         m.ndifscale = 1000.0;
+         m.ndifscale = 1e6;
      },
      "panel 1 ", "arccos out of range"},
     {"AdjustmentReachingPastTheTrailingEdge", [](Model& m) { m.ndif = 200; }, "panel 1 ",

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <vector>
 
 #include "development/seams.hpp"
@@ -40,6 +41,10 @@ struct StretchCase {
     double tension;  // the example's skin tension times this
     bool on_centre;
 };
+
+inline void PrintTo(const StretchCase& c, std::ostream* os) {
+    *os << "ndifscale " << c.ndifscale << ", tension x" << c.tension << (c.on_centre ? ", rib 1 on the centre line" : "");
+}
 
 class Stretch : public ::testing::TestWithParam<StretchCase> {};
 
@@ -126,6 +131,10 @@ struct WidthCase {
     double taper, tension;
 };
 
+inline void PrintTo(const WidthCase& c, std::ostream* os) {
+    *os << "taper " << c.taper << ", tension x" << c.tension;
+}
+
 class WidthRestoration : public ::testing::TestWithParam<WidthCase> {};
 
 // The stretch changes a panel's width at the inlet; turning its left seams gives it back,
@@ -161,11 +170,15 @@ struct AdjustCase {
     double taper, ndifscale;
 };
 
+inline void PrintTo(const AdjustCase& c, std::ostream* os) {
+    *os << "taper " << c.taper << ", ndifscale " << c.ndifscale;
+}
+
 class LeadingEdgeAdjustment : public ::testing::TestWithParam<AdjustCase> {};
 
 // The right seam of the panel left of each rib is bent over the last ndif segments so that the
-// two cut lines along the rib come to differ by what ndifscale leaves of their difference.
-TEST_P(LeadingEdgeAdjustment, CutLinesAlongARibComeToFit) {
+// two seams sewn along the rib come to differ by what ndifscale leaves of their difference.
+TEST_P(LeadingEdgeAdjustment, SeamsAlongARibComeToFit) {
     const AdjustCase c = GetParam();
     auto mp = std::make_unique<Model>();
     Model& m = *mp;
@@ -173,6 +186,7 @@ TEST_P(LeadingEdgeAdjustment, CutLinesAlongARibComeToFit) {
     shape.nribs = 6;
     shape.taper = c.taper;
     make_wing(m, shape);
+    scale_tension(m, 10.0);
     m.ndif = 10;
     m.ndifscale = c.ndifscale;
     cell_flattening(m);
@@ -186,9 +200,9 @@ TEST_P(LeadingEdgeAdjustment, CutLinesAlongARibComeToFit) {
     for (int i = 2; i <= m.nribs - 1; ++i) {
         SCOPED_TRACE("rib " + std::to_string(i));
         const double before = m.rib(i, adjlenl) - m.rib(i, adjlenr);
-        const double after = dev::line_length(m.u, m.v, i, kcutl, j0, jv - 1) -
-                             dev::line_length(m.u, m.v, i - 1, kcutr, j0, jv - 1);
-        EXPECT_GT(std::fabs(before), 0.05);
+        const double after = dev::line_length(m.u, m.v, i, kseaml, j0, jv - 1) -
+                             dev::line_length(m.u, m.v, i - 1, kseamr, j0, jv - 1);
+        EXPECT_GT(std::fabs(before), 0.02);
         EXPECT_NEAR(after, (1.0 - k) * before, 0.1 * std::fabs(before));
     }
     // Panel 2's right seam: the bent zone's first point and all before it stay, its last point

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "development/seams.hpp"
@@ -17,6 +18,8 @@ struct Design {
     std::function<void(WingShape&)> shape;
     std::function<void(Model&)> change;
 };
+
+inline void PrintTo(const Design& d, std::ostream* os) { *os << d.name; }
 
 void per_rib_vents(Model& m) {
     per_rib_law(m, {{0, 0.3, 0, 0.2}, {15, 0.6, 15, 0.3}, {60, 0.3, 60, 0.1}, {100, 0, 100, 0}});

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 
 #include <functional>
 #include <optional>
@@ -69,6 +70,8 @@ struct LawCase {
     bool per_rib;
     Asked asked;
 };
+
+inline void PrintTo(const LawCase& c, std::ostream* os) { *os << c.name; }
 
 const std::vector<LawCase>& cases() {
     static const std::vector<LawCase> c = {
