@@ -41,7 +41,8 @@ void chamfer(Pt c, Pt p, Pt q, double length_num, Pt& e1, Pt& e2) {
     double d = 1.0;
     interpd(c.x, c.y, p.x, p.y, e1.x, e1.y, d);
     interpd(c.x, c.y, q.x, q.y, e2.x, e2.y, d);
-    const float l = static_cast<float>(std::hypot(e2.x - e1.x, e2.y - e1.y));
+    const double dx = e2.x - e1.x, dy = e2.y - e1.y;
+    const float l = static_cast<float>(std::sqrt(dx * dx + dy * dy));
     if (l != 0.0f) {
         d = length_num / static_cast<double>(100.0f * l);
         interpd(c.x, c.y, p.x, p.y, e1.x, e1.y, d);

@@ -17,6 +17,8 @@ constexpr double straight_sagitta = static_cast<double>(0.01f);
 // An arc whose ends come out further than this fraction of the half chord from the asked ends
 // does not join them.
 constexpr double end_miss = 1e-4;
+// Relative excess of the sagitta over half the chord still taken as a half circle.
+constexpr double semicircle_slack = 1e-9;
 
 }  // namespace
 
@@ -55,7 +57,8 @@ void joncs2(Model& m, int i, const Table3<double>& /*u*/, const Table3<double>& 
     const double ym = 0.5 * (p2 + p4);
     const double h = 0.5 * std::sqrt(dx * dx + dy * dy);
     const double s = std::fabs(p5);
-    if (s > h) {
+    // A half circle given to the designer's decimals may come out a rounding above h.
+    if (s > h * (1.0 + semicircle_slack)) {
         piece_left_out(m, i, "rod", k, "sagitta larger than half the distance between the ends");
         njonc2 = 0;
         return;

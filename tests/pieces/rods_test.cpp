@@ -92,13 +92,13 @@ TEST_F(Rods, DeflectionLawByExponentAndSize) {
         for (const P2 q : rod(m.xjonc, m.njonc)) {
             // Exponent 0 moves every point of an end part, its deflection start too.
             if (q.y >= 0 && q.x >= 24.0 && q.x <= 44.0 && index_of(q.x) <= index_of(24.0)) {
-                EXPECT_NEAR(q.y, profile_y(q.x, 1) - std::pow((q.x - 24.0) / 20.0, k.exponent) * full,
-                            1e-5)
+                EXPECT_NEAR(
+                    q.y, profile_y(q.x, 1) - std::pow((q.x - 24.0) / 20.0, k.exponent) * full, 1e-5)
                     << k.deflection << " " << k.exponent << " at " << q.x;
             }
             if (q.y < 0 && q.x >= 8.0 && index_of(q.x) >= index_of(8.0)) {
-                EXPECT_NEAR(q.y, profile_y(q.x, -1) + std::pow((q.x - 8.0) / 12.0, k.exponent) * full,
-                            1e-5)
+                EXPECT_NEAR(
+                    q.y, profile_y(q.x, -1) + std::pow((q.x - 8.0) / 12.0, k.exponent) * full, 1e-5)
                     << k.deflection << " " << k.exponent << " at " << q.x;
             }
         }
@@ -140,9 +140,9 @@ TEST_F(Rods, RodWhoseEndsAreNotFoundOrOutOfOrderIsLeftOutWithLengthZero) {
         {{-1, 22, 1, 2}, {4, 10, 0.5, 2}, "upper deflection start not found on the profile"},
         {{12, 22, 1, 2}, {-3, 10, 0.5, 2}, "lower deflection start not found on the profile"},
         {{12, 22, 1, 2}, {4, 101, 0.5, 2}, "lower rear end not found on the profile"},
-        {{25, 22, 1, 2}, {4, 10, 0.5, 2},
-         "upper deflection start not ahead of the upper rear end"},
-        {{12, 22, 1, 2}, {10, 10, 0.5, 2},
+        {{25, 22, 1, 2}, {4, 10, 0.5, 2}, "upper deflection start not ahead of the upper rear end"},
+        {{12, 22, 1, 2},
+         {10, 10, 0.5, 2},
          "lower deflection start not ahead of the lower rear end"},
     };
     for (const auto& k : cases) {
@@ -154,8 +154,8 @@ TEST_F(Rods, RodWhoseEndsAreNotFoundOrOutOfOrderIsLeftOutWithLengthZero) {
         build();
         EXPECT_EQ(m.njonc, 0) << k.why;
         EXPECT_EQ(m.xjonc(ir, 1, 1), 5.0) << k.why;
-        EXPECT_EQ(console_text().substr(at), " WARNING: rib  3, rod group   2: " + k.why +
-                                                 "; rod left out, length 0\n");
+        EXPECT_EQ(console_text().substr(at),
+                  " WARNING: rib  3, rod group   2: " + k.why + "; rod left out, length 0\n");
         pocket();
         EXPECT_EQ(m.rib(ir, jonclen), 0.0) << k.why;
         EXPECT_TRUE(take().empty()) << k.why;
@@ -254,7 +254,9 @@ TEST(Loffset, NosePointMovesForwardAndCoincidentPointsTakeTheirNeighboursDirecti
     }
     const int n = static_cast<int>(pts.size());
     loffset(x, y, n, 10.0);
-    auto off = [&](int j) { return P2{x[499 + static_cast<std::size_t>(j)], y[499 + static_cast<std::size_t>(j)]}; };
+    auto off = [&](int j) {
+        return P2{x[499 + static_cast<std::size_t>(j)], y[499 + static_cast<std::size_t>(j)]};
+    };
     EXPECT_EQ(off(4).x, -1.0);
     EXPECT_EQ(off(4).y, 0.0);
     for (int j = 1; j <= n; ++j) {
@@ -284,7 +286,8 @@ TEST_F(Rods, ShortRodCarriesItsNumberFromItsSecondPoint) {
     for (const auto& k : cases) {
         m.typm5(rib_number_kind) = k.step_mm;
         pjoncs(m, ir, m.xjonc, 5, m.jonc_pocket, x0, y0, m.rib, 1.0);
-        const std::vector<Entity> dots = in_region(take(), "POINT", pocket_colour_1, 6300.0, x0, y0);
+        const std::vector<Entity> dots =
+            in_region(take(), "POINT", pocket_colour_1, 6300.0, x0, y0);
         ASSERT_EQ(dots.size(), k.dots) << k.step_mm;
         if (k.dots == 0) continue;
         EXPECT_TRUE(near(dots[0].x1, 20.0, mark_tol) && near(dots[0].y1, 10.0, mark_tol));
