@@ -5,10 +5,17 @@
 #include "driver/driver.hpp"
 #include "driver/errors.hpp"
 #include "dxf/dxf.hpp"
+#include "wing/wing.hpp"
 
 namespace cpw {
 
 namespace {
+
+void close_outputs(Model& m) {
+    for (RecordFile* f : {&m.dxf2d.file, &m.dxf3d.file, &m.dxf3ds.file, &m.report, &m.lines,
+                          &m.scad, &m.stl[0], &m.stl[1], &m.stl[2], &m.stl[3]})
+        if (f->is_open()) f->close();
+}
 
 void phases(Model& m) {
     // 1. start-up
@@ -30,8 +37,12 @@ void phases(Model& m) {
     input_check(m);
 
     // 5-7. first computations, planform and sheet frames, airfoils and 3D ribs
+    first_computations(m);
+    planform(m);
+    ribs3d(m);
     // 8. rib patterns: first pass, holes, rods and mylars, cutting copy
     // 9. orthographic views
+    views(m);
     // 10. panel development
     // 11. 3D shaping, upper- and lower-surface panel patterns
     // 12. anchor points and marks, middle ribs, middle-rib marks on the panels
@@ -51,6 +62,10 @@ void phases(Model& m) {
     dxfend(m.dxf2d);
 
     // 22. closing messages, after a warning for any drawing that had entities left out
+    // Output is buffered: a full disk shows only when a file is closed, so close them before
+    // the closing messages, where a refused write still ends the run with status 2.
+    close_outputs(m);
+
     dxfdropped(m);
     closing_messages(m);
 }

@@ -411,6 +411,21 @@ TEST(DesignSections, PartSeparationAndRisersCoverEveryPlan) {
     EXPECT_EQ(c->riser_plan(2), 47.0);
 }
 
+// Plans 6 to 9 have no rows of their own in sections 18, 24, 25 and 33.
+TEST(DesignSections, PlansPastFiveGetRisersColoursAndAWarning) {
+    std::string lines = "9. LINES\nt\nt\n1\n7\n";
+    for (int p = 1; p <= 7; ++p) lines += "1\n2 1 1 2 " + std::to_string(p) + " 0 0 0 0 1 2\n";
+    auto m = model();
+    const std::string out = read(*m, text({{9, lines}}));
+    EXPECT_EQ(m->nplans, 7);
+    EXPECT_EQ(m->riser_plan(7), 45.5);
+    EXPECT_EQ(m->color2d(7), 30);
+    EXPECT_EQ(m->color3d(7), 8);
+    EXPECT_EQ(m->elcoef(7, 2), 0.0);
+    EXPECT_NE(out.find(" Warning: the design file gives elastic coefficients for plans 1 to 5"),
+              std::string::npos);
+}
+
 TEST(DesignSections, BuiltInLineTypesHoldTheirSinglePrecisionValues) {
     auto m = model();
     read(*m, text());

@@ -193,3 +193,21 @@ TEST(Run, FaultsEndTheRunWithStatus2AndKeepWhatWasWritten) {
 
 }  // namespace
 }  // namespace cpw
+
+namespace cpw {
+namespace {
+
+// A disk that refuses the writes must not end in "OK": the drawing is only complete once closed.
+TEST(Run, RefusedWriteOfADrawingEndsTheRunWithStatus2) {
+    if (!testing::fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+    testing::Scratch s;
+    testing::copy_example(s);
+    testing::fs::create_symlink("/dev/full", s / "cpw-3d.dxf");
+    const testing::Outcome o = testing::run_program(s);
+    EXPECT_EQ(o.status, 2);
+    EXPECT_NE(o.err.find("cpw-3d.dxf"), std::string::npos) << o.err;
+    EXPECT_EQ(o.out.find("OK, paraglider calculated!"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace cpw

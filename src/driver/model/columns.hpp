@@ -95,6 +95,7 @@ constexpr int lewex0 = 96;
 constexpr int lewex = 97;
 constexpr int lewin0 = 98;
 constexpr int lewin = 99;
+constexpr int anchcm = 66;       // anchcm(k): column anchcm + k - 1, anchors from the nose, cm
 constexpr int anchu = 111;       // anchu(k): column anchu + k - 1
 constexpr int anchv = 121;
 constexpr int anchs = 131;

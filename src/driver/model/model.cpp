@@ -130,6 +130,11 @@ Model::Model() {
     ltlooplen.reset("ltlooplen", {types});
     ltcol.reset("ltcol", {types});
 
+    pattern_x.reset("pattern_x", {ribs});
+    rplx.reset("rplx", {ribs});
+    rply.reset("rply", {ribs});
+    rplz.reset("rplz", {ribs});
+
     vredis_x.reset("vredis_x", {{1, vredis_dense}});
     vredis_y.reset("vredis_y", {{1, vredis_dense}});
     const Bounds groups{1, max_shape_groups};

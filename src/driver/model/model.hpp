@@ -256,6 +256,21 @@ struct Model {
     Table1<int> ltnum;                      // line types (1..50)
     Table1<double> lta, ltb, ltstrength, ltweight, ltlooplen, ltcol;
 
+    // ---- wing geometry: derived scalars and tables
+    double text_h1 = 0.0;       // large text height, times xkf
+    double text_h2 = 0.0;       // small text height, times xkf
+    int minlet = 0;             // mark style of the inlet points, typm4(4)
+    int manchor = 0;            // mark style of the anchor points, typm4(5)
+    double half_area = 0.0;     // flat area of the half wing, cm2
+    double cg_pct = 0.0;        // chordwise position of the planform centre, % of rib 1's chord
+    double wcgx = 0.0, wcgy = 0.0, wcgz = 0.0;   // estimated mass centre of the wing, cm
+    float ribpitchx = 0.0f;     // steps of the rib grid, single precision, cm
+    float ribpitchy = 0.0f;
+    float dyhrib = 0.0f;        // offset of the H-rib pieces, cm
+    double piece_gap = 0.0;     // vertical offset between the pieces of a shaped panel, cm
+    Table1<double> pattern_x;   // x origin of each panel's pattern (0..100), cm
+    Table1<double> rplx, rply, rplz;   // a point of each rib's plane, wing frame (0..100)
+
     // ---- geometry toolkit work tables
     // vredis: the densified polyline, ten points per input segment (1..50000).
     Table1<double> vredis_x, vredis_y;
