@@ -212,3 +212,24 @@ TEST_F(Rods2, CurvedRodPocketFollowsTheArcAndItsLengthIsThePolylineLength) {
 }
 
 }  // namespace cpw::piecetest
+
+namespace cpw::piecetest {
+
+TEST(Loffset2, EveryPointMovesSquareToItsSegmentAndCoincidentPointsAreSkipped) {
+    std::array<double, 1000> x{}, y{};
+    // Right, right again after a doubled point, then straight up.
+    const std::vector<P2> pts = {{0, 0}, {10, 0}, {10, 0}, {20, 0}, {20, 10}};
+    for (std::size_t k = 0; k < pts.size(); ++k) {
+        x[k] = pts[k].x;
+        y[k] = pts[k].y;
+    }
+    loffset2(x, y, 5, 10.0);
+    // 1 cm to the right of travel: below the level run, toward larger x on the upright one.
+    const P2 want[] = {{0, -1}, {10, -1}, {10, -1}, {21, 0}, {21, 10}};
+    for (std::size_t k = 0; k < 5; ++k) {
+        EXPECT_NEAR(x[500 + k], want[k].x, 1e-6) << k;
+        EXPECT_NEAR(y[500 + k], want[k].y, 1e-6) << k;
+    }
+}
+
+}  // namespace cpw::piecetest
