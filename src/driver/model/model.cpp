@@ -151,6 +151,11 @@ Model::Model() {
     llarr.reset("llarr", {ribs, surfs, pieces});
     xfinl.reset("xfinl", {ribs, surfs, pieces});
     xfinr.reset("xfinr", {ribs, surfs, pieces});
+
+    ufa.reset("ufa", {ribs, pts, {1, max_kinds}});
+    vfa.reset("vfa", {ribs, pts, {1, max_kinds}});
+    ufb.reset("ufb", {ribs, pts, {kind_seam1, kind_cut2}});
+    vfb.reset("vfb", {ribs, pts, {kind_seam1, kind_cut2}});
 }
 
 }  // namespace cpw

@@ -287,6 +287,10 @@ struct Model {
     // (1..3 the pieces from the trailing edge, 4 the inlet span, up to 100)
     Table3<double> llarl, llarr;            // seam-line lengths of sides 1 and 2
     Table3<double> xfinl, xfinr;            // mark carry-over of sides 1 and 2 into the next piece
+
+    // ---- vent pieces (drwvent), row i the vent of panel i, kept from call to call
+    Table3<double> ufa, vfa;                // the vent piece: kinds 9-12, 14/15 and 24/25
+    Table3<double> ufb, vfb;                // the inlet span moved to its reference point, 9-12
 };
 
 }  // namespace cpw
