@@ -104,6 +104,7 @@ constexpr int thickpct = 149;
 constexpr int thickf = 160;
 constexpr int venttype = 165;
 constexpr int joncgrp = 166;     // rod group of the rib in bloc 1 (0 none)
+constexpr int jonclen = 167;     // length of the rib's last rod drawn, cm
 constexpr int mylargrp = 168;    // nose-mylar group of the rib (0 none)
 constexpr int shapegrp = 169;
 constexpr int rotz = 250;
