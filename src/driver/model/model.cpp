@@ -159,6 +159,11 @@ Model::Model() {
     jonc_pocket.reset("jonc_pocket", {{0, max_rod_groups}, {1, 10}});
     joncf.reset("joncf", {ribs, {1, max_rod_blocs}, {1, max_rod_groups}, {1, 6}});
 
+    ufa.reset("ufa", {ribs, pts, {1, max_kinds}});
+    vfa.reset("vfa", {ribs, pts, {1, max_kinds}});
+    ufb.reset("ufb", {ribs, pts, {kind_seam1, kind_cut2}});
+    vfb.reset("vfb", {ribs, pts, {kind_seam1, kind_cut2}});
+
     usalvat.reset("usalvat", {ribs, pts, {kseaml, kcutr}});
     vsalvat.reset("vsalvat", {ribs, pts, {kseaml, kcutr}});
     xsobnew.reset("xsobnew", {ribs, {1, max_skin_points}});

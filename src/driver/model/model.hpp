@@ -300,6 +300,10 @@ struct Model {
     // joncf(i, b, k, 6): rod length of rib i in group k of bloc b, cm; fields 1..5 unused.
     Table4<double> joncf;
 
+    // ---- vent pieces (drwvent), row i the vent of panel i, kept from call to call
+    Table3<double> ufa, vfa;                // the vent piece: kinds 9-12, 14/15 and 24/25
+    Table3<double> ufb, vfb;                // the inlet span moved to its reference point, 9-12
+
     // ---- panel development work tables
     // usalvat, vsalvat: stages 9-12 of every panel (0..100, 1..500, 9..12), kept while the
     // inlet zone uses them.
