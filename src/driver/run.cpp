@@ -22,14 +22,7 @@ void phases(Model& m) {
     startup(m);
 
     // 2. the design file, section by section
-    read_sections_1_4(m);
-    read_sections_5_8(m);
-    read_sections_9_11(m);
-    read_section_12(m);
-    read_sections_15_20(m);
-    read_sections_21_25(m);
-    read_sections_26_31(m);
-    read_sections_32_37(m);
+    read_design(m);
 
     // 3. XFLR5 export, when xflr5_on is 1
 

@@ -151,6 +151,18 @@ Model::Model() {
     llarr.reset("llarr", {ribs, surfs, pieces});
     xfinl.reset("xfinl", {ribs, surfs, pieces});
     xfinr.reset("xfinr", {ribs, surfs, pieces});
+
+    xjonc.reset("xjonc", {ribs, pts, {1, 10}});
+    xjonc2.reset("xjonc2", {ribs, pts, {1, 10}});
+    jonc_lower.reset("jonc_lower", {{0, max_rod_groups}, {1, 10}});
+    jonc_upper.reset("jonc_upper", {{0, max_rod_groups}, {1, 10}});
+    jonc_pocket.reset("jonc_pocket", {{0, max_rod_groups}, {1, 10}});
+    joncf.reset("joncf", {ribs, {1, max_rod_blocs}, {1, max_rod_groups}, {1, 6}});
+
+    ufa.reset("ufa", {ribs, pts, {1, max_kinds}});
+    vfa.reset("vfa", {ribs, pts, {1, max_kinds}});
+    ufb.reset("ufb", {ribs, pts, {kind_seam1, kind_cut2}});
+    vfb.reset("vfb", {ribs, pts, {kind_seam1, kind_cut2}});
 }
 
 }  // namespace cpw

@@ -287,6 +287,22 @@ struct Model {
     // (1..3 the pieces from the trailing edge, 4 the inlet span, up to 100)
     Table3<double> llarl, llarr;            // seam-line lengths of sides 1 and 2
     Table3<double> xfinl, xfinr;            // mark carry-over of sides 1 and 2 into the next piece
+
+    // ---- nylon rods and nose mylars
+    // xjonc, xjonc2: the rod polyline of the rib being drawn, type-1 and type-2 blocs
+    // (0..100, point 1..500, 1..10): column 1 x, column 2 y, cm in the rib's profile frame.
+    Table3<double> xjonc, xjonc2;
+    int njonc = 0;                          // points of xjonc; 0 when the rod was left out
+    int njonc2 = 41;                        // points of xjonc2; 0 when the rod was left out
+    // The rows the rib phase hands the rod routines: group k's lower and upper rod values
+    // (xintraa, xextraa) and its pocket offsets in mm (sjoo); (group 0..100, 1..10).
+    Table2<double> jonc_lower, jonc_upper, jonc_pocket;
+    // joncf(i, b, k, 6): rod length of rib i in group k of bloc b, cm; fields 1..5 unused.
+    Table4<double> joncf;
+
+    // ---- vent pieces (drwvent), row i the vent of panel i, kept from call to call
+    Table3<double> ufa, vfa;                // the vent piece: kinds 9-12, 14/15 and 24/25
+    Table3<double> ufb, vfb;                // the inlet span moved to its reference point, 9-12
 };
 
 }  // namespace cpw

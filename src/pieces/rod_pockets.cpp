@@ -1,0 +1,161 @@
+// pjoncs: the pocket of a type-1 nylon rod. On the rib: two rod lines with their end marks and
+// the pocket outline; on the rib's cutting copy the end marks; in the rod region the pocket
+// piece with the rib number. loffset moves the rod curve outward or inward of the airfoil.
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "dxf/dxf.hpp"
+#include "pieces/pieces.hpp"
+#include "pieces/rod_common.hpp"
+
+namespace cpw {
+
+namespace {
+
+// Colours of the rod lines, their end marks and the pocket outline.
+constexpr int rod_line_colour = 150;
+constexpr int rod_mark_colour = 160;
+constexpr int pocket_colour = 30;
+// Above this dot step (mm) the pocket piece carries the rib number.
+constexpr double number_step_min = 0.01;
+
+// Work polylines: the rod curve in the first half, an offset line in the second.
+constexpr std::size_t half = static_cast<std::size_t>(max_points);
+using Work = std::array<double, 2 * max_points>;
+
+struct Origin {
+    double x0, y0;
+};
+
+// Offset line from the second half of the work polylines, segment by segment.
+void draw_offset(Model& m, const Work& x, const Work& y, int n, Origin o, int colour) {
+    for (int j = 1; j <= n - 1; ++j) {
+        const std::size_t a = half + static_cast<std::size_t>(j - 1);
+        line(m, o.x0 + x[a], o.y0 - y[a], o.x0 + x[a + 1], o.y0 - y[a + 1], colour);
+    }
+}
+
+}  // namespace
+
+void loffset(std::span<double> x, std::span<double> y, int n, double d) {
+    const RodLine r{x, y, n};
+    const double s = pocket_mm_to_cm * d;
+    for (int j = 1; j <= n; ++j) {
+        // The direction: the first segment, the mean of the two segments, or the chord over
+        // the last two segments; coincident points are passed over.
+        const int b = r.before(j);
+        const int f = r.after(j);
+        bool has_angle = true;
+        double a = 0.0;
+        if (j == 1) {
+            has_angle = f <= n;
+            if (has_angle) a = r.slope_angle(1, f);
+        } else if (j < n) {
+            if (b >= 1 && f <= n)
+                a = 0.5 * (r.slope_angle(j, f) + r.slope_angle(b, j));
+            else if (f <= n)
+                a = r.slope_angle(j, f);
+            else if (b >= 1)
+                a = r.slope_angle(b, j);
+            else
+                has_angle = false;
+        } else {
+            int q = n - 2;
+            while (q >= 1 && r.same(q, n)) --q;
+            if (q < 1) q = b;
+            has_angle = q >= 1;
+            if (has_angle) a = r.slope_angle(q, n);
+        }
+
+        const double xj = r.px(j), yj = r.py(j);
+        double xo = xj, yo = yj;
+        if (xj == 0.0) {
+            // The nose point moves straight forward.
+            xo = xj - s;
+        } else if (!has_angle) {
+            // A point with no other point to take a direction from stays where it is.
+        } else if (yj < 0.0 || (j > 1 && b >= 1 && xj > r.px(b))) {
+            xo = xj + s * std::sin(a);
+            yo = yj - s * std::cos(a);
+        } else {
+            xo = xj - s * std::sin(a);
+            yo = yj + s * std::cos(a);
+        }
+        x[half + static_cast<std::size_t>(j - 1)] = xo;
+        y[half + static_cast<std::size_t>(j - 1)] = yo;
+    }
+}
+
+void pjoncs(Model& m, int i, const Table3<double>& xjonc, int n, const Table2<double>& offsets,
+            double x0, double y0, Table2<double>& rib, double xkf) {
+    const int g = static_cast<int>(rib(i, joncgrp));
+    const double c1 = offsets(g, 1), c2 = offsets(g, 2), c3 = offsets(g, 3), c4 = offsets(g, 4);
+
+    rib(i, jonclen) = 0.0;
+    // A rod left out by joncs has no points: nothing to draw, length 0.
+    if (n < 2) return;
+    check_rod_points(i, n);
+    for (int j = 1; j <= n - 1; ++j) {
+        const double dx = xjonc(i, j + 1, 1) - xjonc(i, j, 1);
+        const double dy = xjonc(i, j + 1, 2) - xjonc(i, j, 2);
+        rib(i, jonclen) = rib(i, jonclen) + std::sqrt(dx * dx + dy * dy);
+    }
+
+    Work x{}, y{};
+    for (int j = 1; j <= n; ++j) {
+        x[static_cast<std::size_t>(j - 1)] = xjonc(i, j, 1);
+        y[static_cast<std::size_t>(j - 1)] = xjonc(i, j, 2);
+    }
+    const Origin on_rib{x0, y0};
+    const Origin on_cut{x0 + lay_ribscut_shift * xkf, y0};
+    const Origin on_rods{x0 + lay_rods_shift * xkf, y0};
+    const std::size_t first = half;
+    const std::size_t last = half + static_cast<std::size_t>(n - 1);
+
+    // The two rod lines, each with a cutting mark at both ends on both copies of the rib.
+    for (const double d : {-c1, -(c1 + c3)}) {
+        loffset(x, y, n, d);
+        draw_offset(m, x, y, n, on_rib, rod_line_colour);
+        for (const Origin o : {on_rib, on_cut})
+            for (const std::size_t e : {first, last})
+                point(m, o.x0 + x[e], o.y0 - y[e], rod_mark_colour);
+    }
+
+    // The pocket's long edges on the rib and as a piece, then its two end closings.
+    std::array<double, 2> px{}, py{}, qx{}, qy{};
+    int edge = 0;
+    for (const double d : {c2 - c1, -(c1 + c3 + c4)}) {
+        loffset(x, y, n, d);
+        for (int j = 1; j <= n - 1; ++j) {
+            const std::size_t a = half + static_cast<std::size_t>(j - 1);
+            for (const Origin o : {on_rib, on_rods})
+                line(m, o.x0 + x[a], o.y0 - y[a], o.x0 + x[a + 1], o.y0 - y[a + 1],
+                     pocket_colour);
+        }
+        px[static_cast<std::size_t>(edge)] = x[first];
+        py[static_cast<std::size_t>(edge)] = y[first];
+        qx[static_cast<std::size_t>(edge)] = x[last];
+        qy[static_cast<std::size_t>(edge)] = y[last];
+        ++edge;
+    }
+    for (const Origin o : {on_rib, on_rods}) {
+        line(m, o.x0 + px[0], o.y0 - py[0], o.x0 + px[1], o.y0 - py[1], pocket_colour);
+        line(m, o.x0 + qx[1], o.y0 - qy[1], o.x0 + qx[0], o.y0 - qy[0], pocket_colour);
+    }
+
+    // The rib number runs along the rod a quarter of the way from its upper end; a short rod
+    // still starts it on its second point.
+    if (m.typm5(mark_rib_number) > number_step_min) {
+        const int k = std::max(static_cast<int>(0.25 * n), 2);
+        const RodLine r{x, y, n};
+        const int b = r.before(k);
+        const int f = r.after(k);
+        const double a = b >= 1 ? r.slope_angle(b, k) : f <= n ? r.slope_angle(k, f) : 0.0;
+        romano(m, i, on_rods.x0 + r.px(k), y0 - r.py(k), a,
+               number_mm_to_cm * m.typm5(mark_rib_number), pocket_colour);
+    }
+}
+
+}  // namespace cpw
