@@ -30,8 +30,13 @@ void check_path(Model& m, int p, int j, bool brake, const std::string& what) {
     for (int l = 1; l <= max_levels; ++l) {
         const int lev = m.mc(p, j, mlev + 2 * (l - 1));
         const int ord = m.mc(p, j, mord + 2 * (l - 1));
-        check_range(r, lev, 0, max_levels, what + ": the line number of level " + str(l),
-                    "line numbers are 1 to 5 (0: no line at that level)");
+        // A line is keyed by its level and order: a pair that names another level would
+        // join the line to the wrong part of the cascade.
+        if (lev != 0 && lev != l) {
+            r.fail(what + ": the pair of level " + str(l) + " is (" + str(lev) + ", " + str(ord) +
+                   "); its first number is the level, " + str(l) +
+                   ", or 0 where the path has no line at that level");
+        }
         check_range(r, ord, 0, max_orders, what + ": the order of level " + str(l),
                     "orders are 1 to 100 (0: no line at that level)");
     }
