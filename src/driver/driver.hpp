@@ -17,6 +17,8 @@ void input_check(Model& m);        // rib-count check, "All data read!", optiona
 void closing_messages(Model& m);   // total line length, "OK" line and the list of output files
 
 // ---- design-file section readers, in file order; each prints its progress messages
+void read_design(Model& m);           // the whole design file: sections 1 to 37 in order
+void read_sections_5_37(Model& m);    // sections 5 to 37 in order
 void read_sections_1_4(Model& m);     // planform, airfoils, anchors, holes; rib rows 0, nribs+1
 void read_sections_5_8(Model& m);
 void read_sections_9_11(Model& m);

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "development/development.hpp"
 #include "driver/driver.hpp"
 #include "driver/errors.hpp"
 #include "dxf/dxf.hpp"
@@ -22,14 +23,7 @@ void phases(Model& m) {
     startup(m);
 
     // 2. the design file, section by section
-    read_sections_1_4(m);
-    read_sections_5_8(m);
-    read_sections_9_11(m);
-    read_section_12(m);
-    read_sections_15_20(m);
-    read_sections_21_25(m);
-    read_sections_26_31(m);
-    read_sections_32_37(m);
+    read_design(m);
 
     // 3. XFLR5 export, when xflr5_on is 1
 
@@ -44,9 +38,15 @@ void phases(Model& m) {
     // 9. orthographic views
     views(m);
     // 10. panel development
+    cell_flattening(m);
+    extrados_edges(m);
+    extrados_fitting(m);
+    inlet_zone(m);
+    intrados_edges(m);
     // 11. 3D shaping, upper- and lower-surface panel patterns
     // 12. anchor points and marks, middle ribs, middle-rib marks on the panels
     // 13. calage, panel/rib coefficients, regular marks and seam-end marks
+    panel_coefficients(m);
     // 14. line table, single-skin tabs, lengths and cascades, brakes, line characteristics
     // 15. colour marks on the panels
     // 16. H, V and VH ribs

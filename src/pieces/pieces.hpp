@@ -117,4 +117,25 @@ void mylars(Model& m, int i, const Table3<double>& u, const Table3<double>& v, d
             double yorig, const Table2<double>& rib, const Table2<double>& mylar_par,
             const Table2<int>& np, double xkf, std::string_view wtype);
 
+// ---- vent pieces
+// Vent piece of panel i, copy icopy (1 or 2): the inlet span (ufv, vfv) turned onto the
+// upper-surface piece at its point 1 (ivtype > 0, uf/vf at point np(i,2) and vpar 21-28) or onto
+// the lower-surface piece at its last point (ivtype < 0, vpar 1-12), closed by extpoints into
+// m.ufa/m.vfa, then drawn by type: 1/6 strip (6 with an elliptical opening), -2/-3 triangle,
+// 4/5 cut across at the percentages vpar(i+1, 19/20), straight or arched (5, depth vpar(i+1, 18)).
+// Other types are prepared and not drawn; 0 does nothing. An inlet span of fewer than two points
+// is not drawn and said so on the console. xkf is not read.
+void drwvent(Model& m, int i, const Table2<int>& np, const Table3<double>& uf,
+             const Table3<double>& vf, const Table3<double>& ufv, const Table3<double>& vfv,
+             double xpos, double ypos, double sewlat, double sewle, double sewte, double xkf,
+             int icopy, int ivtype, Table2<double>& vpar);
+
+// Free-end marks of a vent piece by vent type: 1, 6 (beside points jend1 of seam line 9 and
+// jend2 of seam line 10, direction from the point before), -1, -6 (both, from the point after),
+// -2 (seam line 10 only), -3 (seam line 9 only), set off by minset (cm); drawn marks on copy 1
+// (msize handed to pointg, which overwrites it), cutting marks on copy 2.
+void prinfpv(Model& m, int ipan, int jend1, int jend2, const Table3<double>& upiece,
+             const Table3<double>& vpiece, double xorig, double yorig, double& msize,
+             double minset, int icopy, int ivtype);
+
 }  // namespace cpw

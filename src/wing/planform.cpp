@@ -188,7 +188,8 @@ void colour_marks(Model& m, const ColourMarks& cm, double side, int colour) {
             for (int k = 1; k <= cm.marks_of(g); ++k) {
                 const float a = 100.0f - static_cast<float>(cm.pos(g, k));
                 const double y = at_pct(m, r, a);
-                line(m, side * (xf(m, r) - 2), y, side * (xf(m, r) + 2), y, colour);
+                // A tick runs left to right on either half.
+                line(m, side * xf(m, r) - 2, y, side * xf(m, r) + 2, y, colour);
             }
         }
     } else if (cm.n == -2) {

@@ -126,13 +126,7 @@ inline std::string read(Model& m, const std::string& design) {
             std::filesystem::remove(p);
         }
     } cleanup{m, console};
-    read_sections_5_8(m);
-    read_sections_9_11(m);
-    read_section_12(m);
-    read_sections_15_20(m);
-    read_sections_21_25(m);
-    read_sections_26_31(m);
-    read_sections_32_37(m);
+    read_sections_5_37(m);
     m.console.flush();
     return slurp(console);
 }

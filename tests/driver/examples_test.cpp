@@ -93,14 +93,7 @@ struct Read {
         testing::copy_example(s, name);
         m->console.open((s.root() / "console.txt").string());
         m->design.open((s / "canopywrights.txt").string());
-        read_sections_1_4(*m);
-        read_sections_5_8(*m);
-        read_sections_9_11(*m);
-        read_section_12(*m);
-        read_sections_15_20(*m);
-        read_sections_21_25(*m);
-        read_sections_26_31(*m);
-        read_sections_32_37(*m);
+        read_design(*m);
         m->console.flush();
     }
     std::string trimmed(const std::string& t) const { return t.substr(0, t.find_last_not_of(' ') + 1); }

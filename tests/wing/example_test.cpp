@@ -27,14 +27,7 @@ struct Example {
         m.dxf2d.file.open((scratch.root() / "plan.dxf").string());
         dxfinit(m.dxf2d);
         m.design.open("canopywrights.txt");
-        read_sections_1_4(m);
-        read_sections_5_8(m);
-        read_sections_9_11(m);
-        read_section_12(m);
-        read_sections_15_20(m);
-        read_sections_21_25(m);
-        read_sections_26_31(m);
-        read_sections_32_37(m);
+        read_design(m);
     }
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -122,6 +123,39 @@ TEST_F(Planform, FractionalBrakeRowAttachesTheNextRibAtTheTrailingEdge) {
     m.rib(3, anchpct + 5) = 0;
     planform(m);
     EXPECT_EQ(m.rib(3, anchpct + 5), 100);
+}
+
+TEST_F(Planform, ColourTicksRunFromTheirLeftEnd) {
+    // One tick a surface at 30 % from the trailing edge of rib 2; the lower surface's on the
+    // left half, none on a single-skin wing.
+    for (const char* type : {"ds", "ss"}) {
+        SCOPED_TRACE(type);
+        Model fresh;
+        std::swap(m.rib, fresh.rib);
+        small_wing();
+        m.wtype = type;
+        m.ncol_ext = m.ncol_int = 1;
+        m.cole_rib(1) = m.coli_rib(1) = 2;
+        m.cole_nm(1) = m.coli_nm(1) = 1;
+        m.xpc1e(1, 1) = m.xpc1i(1, 1) = 30;
+        first_computations(m);
+        const std::size_t upper = lines2d(4).size(), lower = lines2d(30).size();
+        planform(m);
+        const std::vector<Seg> ticks4 = lines2d(4), ticks30 = lines2d(30);
+        const double y = 2 + 2.43 * 70;
+        ASSERT_EQ(ticks4.size() - upper, 1u);
+        EXPECT_NEAR(ticks4.back().x1, 118, 1e-9);
+        EXPECT_NEAR(ticks4.back().x2, 122, 1e-9);
+        EXPECT_NEAR(ticks4.back().y1, y, 6e-5);
+        if (std::string(type) == "ss") {
+            EXPECT_EQ(ticks30.size(), lower);
+            continue;
+        }
+        ASSERT_EQ(ticks30.size() - lower, 1u);
+        EXPECT_NEAR(ticks30.back().x1, -122, 1e-9);
+        EXPECT_NEAR(ticks30.back().x2, -118, 1e-9);
+        EXPECT_NEAR(ticks30.back().y2, y, 6e-5);
+    }
 }
 
 TEST_F(Planform, DrawingAuditsCleanWithEveryVentType) {

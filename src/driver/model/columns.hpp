@@ -107,6 +107,8 @@ constexpr int joncgrp = 166;     // rod group of the rib in bloc 1 (0 none)
 constexpr int jonclen = 167;     // length of the rib's last rod drawn, cm
 constexpr int mylargrp = 168;    // nose-mylar group of the rib (0 none)
 constexpr int shapegrp = 169;
+constexpr int cellex = 190;      // cellex(k), k = 1..6: column cellex + k - 1 (upper surface)
+constexpr int cellin = 196;      // cellin(k): the same over the lower surface
 constexpr int rotz = 250;
 constexpr int rotzpiv = 251;
 
@@ -148,5 +150,21 @@ constexpr int hangle = 6;
 constexpr int hradius = 7;       // corner radius, % of chord
 constexpr int hextra = 8;
 constexpr int htype = 9;         // 1 ellipse, 3 triangle, 4 quadrilateral, 11 middle-rib holes
+
+// ---- columns of vpar(i, c): vent parameters; 18-20 on the cell's outer rib i+1, the rest on
+// panel i as the panel phases store them
+constexpr int vp_low_seam1 = 1;  // 1-8: u, v of point 1 of kinds 9-12 of the lower-surface panel
+constexpr int vp_low_angle = 9;  // angle of that panel's first cross line, rad
+constexpr int vp_sewin_lat = 10; // lower-surface allowances, mm
+constexpr int vp_sewin_te = 11;
+constexpr int vp_sewin_le = 12;
+constexpr int vp_sewex_le = 13;
+constexpr int vp_arch = 18;      // types +-5: arch depth, % of the mean seam length
+constexpr int vp_pct1 = 19;      // types +-4, +-5: cut on seam line 9, % from the free end;
+                                 // +-6: first size of the opening
+constexpr int vp_pct2 = 20;      // the same for seam line 10; +-6: second size
+constexpr int vp_up_seam1 = 21;  // 21-28: u, v of point np(i,2) of kinds 9-12 of the upper panel
+constexpr int vp_size = 50;      // mark size, cm
+constexpr int vp_inset = 51;     // mark inset, cm
 
 }  // namespace cpw

@@ -299,6 +299,25 @@ struct Model {
     Table2<double> jonc_lower, jonc_upper, jonc_pocket;
     // joncf(i, b, k, 6): rod length of rib i in group k of bloc b, cm; fields 1..5 unused.
     Table4<double> joncf;
+
+    // ---- vent pieces (drwvent), row i the vent of panel i, kept from call to call
+    Table3<double> ufa, vfa;                // the vent piece: kinds 9-12, 14/15 and 24/25
+    Table3<double> ufb, vfb;                // the inlet span moved to its reference point, 9-12
+
+    // ---- panel development work tables
+    // usalvat, vsalvat: stages 9-12 of every panel (0..100, 1..500, 9..12), kept while the
+    // inlet zone uses them.
+    Table3<double> usalvat, vsalvat;
+    // xsobnew, ysobnew: breakpoints of a rib's section-31 law along an edge (0..100, 1..100),
+    // position and width, cm.
+    Table2<double> xsobnew, ysobnew;
+    // lowfirst: the lower run's own first quadrilateral of each panel (0..100, 1..8: pl1x, pl1y,
+    // pl2x, pl2y, pr1x, pr1y, pr2x, pr2y) while the inlet run holds its station.
+    Table2<double> lowfirst;
+    // One run of a strip: the two contour rows renumbered from 1 (rows 0 left, 1 right) and
+    // the flat stations (row 0).
+    Table2<double> dev_x, dev_y, dev_z;
+    Table2<double> dev_pl1x, dev_pl1y, dev_pl2x, dev_pl2y, dev_pr1x, dev_pr1y, dev_pr2x, dev_pr2y;
 };
 
 }  // namespace cpw
