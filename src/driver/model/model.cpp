@@ -159,6 +159,9 @@ Model::Model() {
     jonc_pocket.reset("jonc_pocket", {{0, max_rod_groups}, {1, 10}});
     joncf.reset("joncf", {ribs, {1, max_rod_blocs}, {1, max_rod_groups}, {1, 6}});
 
+    mrcutex.reset("mrcutex", {ribs});
+    mrcutin.reset("mrcutin", {ribs});
+
     ufa.reset("ufa", {ribs, pts, {1, max_kinds}});
     vfa.reset("vfa", {ribs, pts, {1, max_kinds}});
     ufb.reset("ufb", {ribs, pts, {kind_seam1, kind_cut2}});

@@ -300,6 +300,12 @@ struct Model {
     // joncf(i, b, k, 6): rod length of rib i in group k of bloc b, cm; fields 1..5 unused.
     Table4<double> joncf;
 
+    // ---- rib patterns: the rib grid and the partial middle ribs
+    int ribcol = 0, ribrow = 0;             // place of the next rib: column, row of six
+    // mrcutex, mrcutin: contour index of the segment holding the upper and the lower cut of the
+    // partial middle rib of cell i-1..i, on rib i (0..100); 0 for a cell without one.
+    Table1<double> mrcutex, mrcutin;
+
     // ---- vent pieces (drwvent), row i the vent of panel i, kept from call to call
     Table3<double> ufa, vfa;                // the vent piece: kinds 9-12, 14/15 and 24/25
     Table3<double> ufb, vfb;                // the inlet span moved to its reference point, 9-12
