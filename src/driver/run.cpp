@@ -58,7 +58,9 @@ void phases(Model& m) {
 
     // 20. 3D outputs: the wire model and the trailers of the 3D drawings
     dxfend(m.dxf3d);
-    if (m.dxf3ds.file.is_open()) dxfend(m.dxf3ds);
+    surfaces3d(m);
+    openscad(m);
+    stl_meshes(m);
 
     // 21. sheet titles and notes, then the trailer of the 2D drawing
     dxfend(m.dxf2d);
