@@ -6,6 +6,7 @@
 #include "driver/driver.hpp"
 #include "driver/errors.hpp"
 #include "dxf/dxf.hpp"
+#include "export/export.hpp"
 #include "lines/lines.hpp"
 #include "wing/wing.hpp"
 
@@ -27,6 +28,7 @@ void phases(Model& m) {
     read_design(m);
 
     // 3. XFLR5 export, when xflr5_on is 1
+    if (m.xflr5_on == 1) xflr5_export(m);
 
     // 4. input check and optional outputs
     input_check(m);

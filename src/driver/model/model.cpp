@@ -159,6 +159,8 @@ Model::Model() {
     jonc_pocket.reset("jonc_pocket", {{0, max_rod_groups}, {1, 10}});
     joncf.reset("joncf", {ribs, {1, max_rod_blocs}, {1, max_rod_groups}, {1, 6}});
 
+    mrcutex.reset("mrcutex", {ribs});
+    mrcutin.reset("mrcutin", {ribs});
     jup.reset("jup", {ribs, {1, max_anchors}});
     jlow.reset("jlow", {ribs, {1, max_anchors}});
 

@@ -300,8 +300,13 @@ struct Model {
     // joncf(i, b, k, 6): rod length of rib i in group k of bloc b, cm; fields 1..5 unused.
     Table4<double> joncf;
 
-    // ---- rib patterns: the contour segments holding each anchor's chord position, stored as
-    // reals (rib 0..100, anchor 1..6): jup on the upper surface, jlow on the lower one
+    // ---- rib patterns: the rib grid and the partial middle ribs
+    int ribcol = 0, ribrow = 0;             // place of the next rib: column, row of six
+    // mrcutex, mrcutin: contour index of the segment holding the upper and the lower cut of the
+    // partial middle rib of cell i-1..i, on rib i (0..100); 0 for a cell without one.
+    Table1<double> mrcutex, mrcutin;
+    // jup, jlow: the contour segment holding each anchor's chord position, stored as reals
+    // (rib 0..100, anchor 1..6), on the upper and on the lower surface.
     Table2<double> jup, jlow;
 
     // ---- suspension lines, brakes and calage
