@@ -58,8 +58,8 @@ void phases(Model& m) {
     // 18. report
     // 19. lines list and line labels
 
-    // 20. 3D outputs: the wire model and the trailers of the 3D drawings
-    dxfend(m.dxf3d);
+    // 20. 3D outputs: the wire model, the 3D surface drawing, the OpenSCAD model, the STL meshes
+    wire3d(m);
     surfaces3d(m);
     openscad(m);
     stl_meshes(m);

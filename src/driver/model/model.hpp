@@ -344,6 +344,10 @@ struct Model {
     double lcgx = 0.0, lcgy = 0.0, lcgz = 0.0;   // mass centre of the lines, cm
     double cdlines = 0.0;       // area-weighted drag coefficient of all lines
 
+    // ---- H, V and VH ribs: the two 3D edges of each type-1 H rib (rib 0..100, point 1..50,
+    // anchor slot 1..10), points 1..21 used; the wire model draws them.
+    Table3<double> hx2, hy2, hz2, hx3, hy3, hz3;
+
     // ---- vent pieces (drwvent), row i the vent of panel i, kept from call to call
     Table3<double> ufa, vfa;                // the vent piece: kinds 9-12, 14/15 and 24/25
     Table3<double> ufb, vfb;                // the inlet span moved to its reference point, 9-12

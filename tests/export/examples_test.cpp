@@ -1,0 +1,153 @@
+// The example designs run as a user runs them: the 3D drawings read clean in a DXF reader, the
+// STL meshes are well formed with one quad's two facets per mesh cell, the OpenSCAD faces name
+// listed points.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../driver/program.hpp"
+#include "../dxf/audit.hpp"
+
+namespace cpw {
+namespace {
+
+using testing::Scratch;
+using testing::slurp;
+using testing::split_lines;
+
+void audit_clean(const std::string& path, int min_lines) {
+    SCOPED_TRACE(path);
+    const dxftest::DxfSummary a = dxftest::audit_dxf(path);
+    ASSERT_TRUE(a.loaded) << a.load_error;
+    EXPECT_EQ(a.errors, 0) << a.json;
+    EXPECT_GE(a.entities.count("LINE") ? a.entities.at("LINE") : 0, min_lines);
+}
+
+struct StlCheck {
+    std::vector<std::string> solids;
+    std::vector<long> facets;
+    std::string fault;
+};
+
+// Solids in order, their facet counts, and the first fault of form: a facet outside a solid,
+// a loop without three vertices, a normal neither unit nor zero.
+StlCheck check_stl(const std::string& text) {
+    StlCheck c;
+    bool in_solid = false;
+    int vertices = -1;
+    const auto fail = [&](const std::string& why) {
+        if (c.fault.empty()) c.fault = why;
+    };
+    for (const std::string& s : split_lines(text)) {
+        std::istringstream in(s);
+        std::string w;
+        in >> w;
+        if (w == "solid") {
+            in >> w;
+            c.solids.push_back(w);
+            c.facets.push_back(0);
+            in_solid = true;
+        } else if (w == "endsolid") {
+            in_solid = false;
+        } else if (w == "facet") {
+            if (!in_solid) fail("facet outside a solid");
+            double n[3] = {0, 0, 0};
+            in >> w >> n[0] >> n[1] >> n[2];
+            const double len = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
+            if (!(len == 0 || std::fabs(len - 1) < 2e-6)) fail("normal of length " + s);
+            ++c.facets.back();
+        } else if (w == "outer") {
+            vertices = 0;
+        } else if (w == "vertex") {
+            double v[3] = {NAN, NAN, NAN};
+            in >> v[0] >> v[1] >> v[2];
+            if (!(std::isfinite(v[0]) && std::isfinite(v[1]) && std::isfinite(v[2])))
+                fail("vertex " + s);
+            ++vertices;
+        } else if (w == "endloop") {
+            if (vertices != 3) fail("a loop of " + std::to_string(vertices) + " vertices");
+            vertices = -1;
+        }
+    }
+    if (in_solid) fail("a solid without its endsolid");
+    return c;
+}
+
+TEST(ExportExamples, DoubleSurfaceWingWithEveryThreeDOutput) {
+    Scratch s;
+    testing::copy_example(s, "ds-40");
+    const testing::Outcome o = testing::run_program(s);
+    ASSERT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(o.out.find("WARNING"), std::string::npos);
+    audit_clean((s / "cpw-3d.dxf").string(), 80000);
+    audit_clean((s / "cpw-3d-surfaces.dxf").string(), 80000);
+
+    // Cells 2 to 21 (rib 1 on the centre line), 12 arc segments, both halves; every rib has
+    // 81 points, the inlet from point 45 over 5 points.
+    const std::string stl = slurp(s.root() / "stl" / "cpw-3d-surfaces.stl");
+    const StlCheck c = check_stl(stl);
+    EXPECT_EQ(c.fault, "");
+    EXPECT_EQ(c.solids, (std::vector<std::string>{"extrados", "vents", "intrados"}));
+    const long per_row = 2 * 12 * 20 * 2;
+    EXPECT_EQ(c.facets, (std::vector<long>{44 * per_row, 4 * per_row, 32 * per_row}));
+    EXPECT_EQ(stl, slurp(s.root() / "stl" / "Upper-surface.stl") +
+                       slurp(s.root() / "stl" / "Vents-surface.stl") +
+                       slurp(s.root() / "stl" / "Lower-surface.stl"));
+
+    // Each polyhedron's faces name the points it lists; its closing point follows them.
+    const std::vector<std::string> scad = split_lines(slurp(s.root() / "stl" / "cpw-3d-surfaces.scad"));
+    int polyhedra = 0;
+    long points = 0, highest = -1;
+    for (const std::string& r : scad) {
+        if (r.find("PolPoints_") == 1) {
+            ++polyhedra;
+            points = 0;
+            highest = -1;
+        } else if (r.find("// Point ") != std::string::npos) {
+            ++points;
+        } else if (r.find("// End ") != std::string::npos) {
+            EXPECT_EQ(std::stol(r.substr(r.rfind(' '))), points);
+        } else if (r.find("// Face number") != std::string::npos) {
+            std::string t = r;
+            for (char& ch : t)
+                if (ch == '[' || ch == ',') ch = ' ';
+            std::istringstream in(t);
+            for (int k = 0; k < 4; ++k) {
+                long idx = -1;
+                in >> idx;
+                highest = std::max(highest, idx);
+            }
+        } else if (r.find(" [ 0,0,0,0 ]]") == 1) {
+            EXPECT_LT(highest, points);
+            EXPECT_GT(highest, 0);
+        }
+    }
+    EXPECT_EQ(polyhedra, 3);
+    EXPECT_EQ(scad.back(), " polyhedron ( PolPoints_Int, PolFaces_Int );");
+}
+
+TEST(ExportExamples, SingleSkinAndParachuteWireModels) {
+    for (const char* name : {"ss-small", "pc-small"}) {
+        SCOPED_TRACE(name);
+        Scratch s;
+        testing::copy_example(s, name);
+        const testing::Outcome o = testing::run_program(s);
+        ASSERT_EQ(o.status, 0) << o.err;
+        audit_clean((s / "cpw-3d.dxf").string(), 100);
+        const std::vector<std::string> r = split_lines(slurp(s / "cpw-3d.dxf"));
+        ASSERT_GE(r.size(), 3u);
+        EXPECT_EQ(std::vector<std::string>(r.end() - 3, r.end()),
+                  (std::vector<std::string>{"ENDSEC", "0", "EOF"}));
+        EXPECT_FALSE(std::filesystem::exists(s / "cpw-3d-surfaces.dxf"));
+        EXPECT_FALSE(std::filesystem::exists(s.root() / "stl"));
+    }
+}
+
+}  // namespace
+}  // namespace cpw
