@@ -5,6 +5,7 @@
 #include "driver/driver.hpp"
 #include "driver/errors.hpp"
 #include "dxf/dxf.hpp"
+#include "ribs/ribs.hpp"
 #include "wing/wing.hpp"
 
 namespace cpw {
@@ -39,6 +40,8 @@ void phases(Model& m) {
     // 10. panel development
     // 11. 3D shaping, upper- and lower-surface panel patterns
     // 12. anchor points and marks, middle ribs, middle-rib marks on the panels
+    rib_anchors(m);
+    midribs(m);
     // 13. calage, panel/rib coefficients, regular marks and seam-end marks
     // 14. line table, single-skin tabs, lengths and cascades, brakes, line characteristics
     // 15. colour marks on the panels

@@ -163,6 +163,9 @@ Model::Model() {
     vfa.reset("vfa", {ribs, pts, {1, max_kinds}});
     ufb.reset("ufb", {ribs, pts, {kind_seam1, kind_cut2}});
     vfb.reset("vfb", {ribs, pts, {kind_seam1, kind_cut2}});
+
+    jup.reset("jup", {ribs, {1, max_anchors}});
+    jlow.reset("jlow", {ribs, {1, max_anchors}});
 }
 
 }  // namespace cpw

@@ -303,6 +303,11 @@ struct Model {
     // ---- vent pieces (drwvent), row i the vent of panel i, kept from call to call
     Table3<double> ufa, vfa;                // the vent piece: kinds 9-12, 14/15 and 24/25
     Table3<double> ufb, vfb;                // the inlet span moved to its reference point, 9-12
+
+    // ---- rib patterns: the contour segments that hold each anchor's chord position
+    // jup(i, k): upper-surface point j with u(j) <= x <= u(j-1); jlow(i, k): lower-surface point
+    // j with u(j) <= x <= u(j+1); anchor k = 1..6 of rib 0..100, stored as reals.
+    Table2<double> jup, jlow;
 };
 
 }  // namespace cpw
