@@ -193,7 +193,7 @@ struct Place {
 };
 
 // Regular marks every dmarks from one trailing edge, walking the segments from point first
-// towards point last, set off dinset into the rib.
+// towards point last, set off dinset into the seam allowance, off the sewn rib.
 void regular_marks(Model& m, const Cell& c, int first, int last, const Place& p) {
     Stage s{m, c.i, kmidrib};
     const int dir = last > first ? 1 : -1;
