@@ -2,9 +2,11 @@
 
 #include <cstdio>
 
+#include "development/development.hpp"
 #include "driver/driver.hpp"
 #include "driver/errors.hpp"
 #include "dxf/dxf.hpp"
+#include "export/export.hpp"
 #include "ribs/ribs.hpp"
 #include "wing/wing.hpp"
 
@@ -26,6 +28,7 @@ void phases(Model& m) {
     read_design(m);
 
     // 3. XFLR5 export, when xflr5_on is 1
+    if (m.xflr5_on == 1) xflr5_export(m);
 
     // 4. input check and optional outputs
     input_check(m);
@@ -38,11 +41,17 @@ void phases(Model& m) {
     // 9. orthographic views
     views(m);
     // 10. panel development
+    cell_flattening(m);
+    extrados_edges(m);
+    extrados_fitting(m);
+    inlet_zone(m);
+    intrados_edges(m);
     // 11. 3D shaping, upper- and lower-surface panel patterns
     // 12. anchor points and marks, middle ribs, middle-rib marks on the panels
     rib_anchors(m);
     midribs(m);
     // 13. calage, panel/rib coefficients, regular marks and seam-end marks
+    panel_coefficients(m);
     // 14. line table, single-skin tabs, lengths and cascades, brakes, line characteristics
     // 15. colour marks on the panels
     // 16. H, V and VH ribs

@@ -154,7 +154,7 @@ void inlet_mark(Model& m, int i, int b, double a, double x0, double y0) {
 
 void draw_rib(Model& m, int i) {
     double x0 = 0, y0 = 0;
-    rib_origin(m, rib_region * m.xkf, i, x0, y0);
+    rib_place(m, rib_region * m.xkf, x0, y0);
     const double xc = cut_copy * m.xkf;
     const int nanch = anchors_of(m, i);
     for (int k = 1; k <= max_anchors; ++k) {
@@ -177,6 +177,7 @@ void draw_rib(Model& m, int i) {
     for (int k = 1; k <= m.nextra_pts; ++k)
         point(m, xc + x0 + m.extra_x(k) * m.rib(i, chord) / 100,
               y0 - m.extra_y(k) * m.rib(i, chord) / 100, 5);
+    rib_advance(m, i);
 }
 
 }  // namespace
@@ -185,6 +186,7 @@ void rib_anchors(Model& m) {
     for (int i = 0; i <= m.nribs; ++i) anchors_on_lower(m, i);
     for (int i = 0; i <= m.nribs; ++i) brackets(m, i);
     for (int i = 1; i <= m.nribs; ++i) inlet_ends(m, i);
+    m.ribcol = m.ribrow = 0;
     for (int i = 1; i <= m.nribs; ++i) draw_rib(m, i);
 }
 

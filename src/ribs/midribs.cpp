@@ -267,8 +267,13 @@ void draw(Model& m, const Cell& c, double cbar, const Place& p) {
 void midribs(Model& m) {
     if (m.wtype == "ss") return;
     const Table2<double>& R = m.rib;
+    m.ribcol = m.ribrow = 0;
     for (int i = 1; i <= m.nribs; ++i) {
-        if (R(i, midrib) != full_midrib) continue;
+        // Every cell has its place on the grid, drawn or not.
+        if (R(i, midrib) != full_midrib) {
+            rib_advance(m, i);
+            continue;
+        }
         // The contour of rib i-1 is walked with rib i's counts; every rib has the same ones.
         const int b = m.np(i, np_inlet1);
         const Cell c{i, m.np(i, np_total), b, b + m.np(i, np_ninlet) - 1};
@@ -283,8 +288,9 @@ void midribs(Model& m) {
         cutting_outline(m, c);
 
         Place p{0, 0, static_cast<double>(0.5f * m.ribpitchy)};
-        rib_origin(m, midrib_region * m.xkf + rib_region * m.xkf, i, p.x0, p.y0);
+        rib_place(m, midrib_region * m.xkf + rib_region * m.xkf, p.x0, p.y0);
         draw(m, c, cbar, p);
+        rib_advance(m, i);
     }
 }
 

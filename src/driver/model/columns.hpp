@@ -87,6 +87,8 @@ constexpr int vdispl = 50;
 constexpr int washin0 = 51;     // washin as written in section 1, used by washin law 0
 constexpr int loadw = 55;
 constexpr int midrib = 56;
+constexpr int mrlenex = 60;     // partial middle rib of the cell ending here: upper run, cm
+constexpr int mrlenin = 61;     // its lower run, cm
 constexpr int adjlenr = 79;
 constexpr int adjlenl = 80;
 constexpr int adjdif = 81;
@@ -100,6 +102,7 @@ constexpr int lewex = 97;
 constexpr int lewin0 = 98;
 constexpr int lewin = 99;
 constexpr int anchcm = 66;       // anchcm(k): column anchcm + k - 1, anchors from the nose, cm
+constexpr int mrrest = 107;      // scratch: length left over at a middle-rib cut, cm
 constexpr int anchu = 111;       // anchu(k): column anchu + k - 1
 constexpr int anchv = 121;
 constexpr int anchs = 131;
@@ -116,6 +119,8 @@ constexpr int joncgrp = 166;     // rod group of the rib in bloc 1 (0 none)
 constexpr int jonclen = 167;     // length of the rib's last rod drawn, cm
 constexpr int mylargrp = 168;    // nose-mylar group of the rib (0 none)
 constexpr int shapegrp = 169;
+constexpr int cellex = 190;      // cellex(k), k = 1..6: column cellex + k - 1 (upper surface)
+constexpr int cellin = 196;      // cellin(k): the same over the lower surface
 constexpr int rotz = 250;
 constexpr int rotzpiv = 251;
 

@@ -159,10 +159,24 @@ Model::Model() {
     jonc_pocket.reset("jonc_pocket", {{0, max_rod_groups}, {1, 10}});
     joncf.reset("joncf", {ribs, {1, max_rod_blocs}, {1, max_rod_groups}, {1, 6}});
 
+    mrcutex.reset("mrcutex", {ribs});
+    mrcutin.reset("mrcutin", {ribs});
+
     ufa.reset("ufa", {ribs, pts, {1, max_kinds}});
     vfa.reset("vfa", {ribs, pts, {1, max_kinds}});
     ufb.reset("ufb", {ribs, pts, {kind_seam1, kind_cut2}});
     vfb.reset("vfb", {ribs, pts, {kind_seam1, kind_cut2}});
+
+    usalvat.reset("usalvat", {ribs, pts, {kseaml, kcutr}});
+    vsalvat.reset("vsalvat", {ribs, pts, {kseaml, kcutr}});
+    xsobnew.reset("xsobnew", {ribs, {1, max_skin_points}});
+    ysobnew.reset("ysobnew", {ribs, {1, max_skin_points}});
+    lowfirst.reset("lowfirst", {ribs, {1, 8}});
+    for (Table2<double>* t : {&dev_x, &dev_y, &dev_z})
+        t->reset("dev_xyz", {{0, 1}, pts});
+    for (Table2<double>* t : {&dev_pl1x, &dev_pl1y, &dev_pl2x, &dev_pl2y, &dev_pr1x, &dev_pr1y,
+                              &dev_pr2x, &dev_pr2y})
+        t->reset("dev_strip", {{0, 0}, pts});
 
     jup.reset("jup", {ribs, {1, max_anchors}});
     jlow.reset("jlow", {ribs, {1, max_anchors}});

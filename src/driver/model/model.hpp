@@ -300,9 +300,30 @@ struct Model {
     // joncf(i, b, k, 6): rod length of rib i in group k of bloc b, cm; fields 1..5 unused.
     Table4<double> joncf;
 
+    // ---- rib patterns: the rib grid and the partial middle ribs
+    int ribcol = 0, ribrow = 0;             // place of the next rib: column, row of six
+    // mrcutex, mrcutin: contour index of the segment holding the upper and the lower cut of the
+    // partial middle rib of cell i-1..i, on rib i (0..100); 0 for a cell without one.
+    Table1<double> mrcutex, mrcutin;
+
     // ---- vent pieces (drwvent), row i the vent of panel i, kept from call to call
     Table3<double> ufa, vfa;                // the vent piece: kinds 9-12, 14/15 and 24/25
     Table3<double> ufb, vfb;                // the inlet span moved to its reference point, 9-12
+
+    // ---- panel development work tables
+    // usalvat, vsalvat: stages 9-12 of every panel (0..100, 1..500, 9..12), kept while the
+    // inlet zone uses them.
+    Table3<double> usalvat, vsalvat;
+    // xsobnew, ysobnew: breakpoints of a rib's section-31 law along an edge (0..100, 1..100),
+    // position and width, cm.
+    Table2<double> xsobnew, ysobnew;
+    // lowfirst: the lower run's own first quadrilateral of each panel (0..100, 1..8: pl1x, pl1y,
+    // pl2x, pl2y, pr1x, pr1y, pr2x, pr2y) while the inlet run holds its station.
+    Table2<double> lowfirst;
+    // One run of a strip: the two contour rows renumbered from 1 (rows 0 left, 1 right) and
+    // the flat stations (row 0).
+    Table2<double> dev_x, dev_y, dev_z;
+    Table2<double> dev_pl1x, dev_pl1y, dev_pl2x, dev_pl2y, dev_pr1x, dev_pr1y, dev_pr2x, dev_pr2y;
 
     // ---- rib patterns: the contour segments that hold each anchor's chord position
     // jup(i, k): upper-surface point j with u(j) <= x <= u(j-1); jlow(i, k): lower-surface point

@@ -1,0 +1,198 @@
+// Lower-surface edges: skin tension, seam and cut lines from the front end (the last inlet
+// point) to the trailing edge, the stretch of the seams next to the inlet, and the panel store.
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "development/development.hpp"
+#include "development/seams.hpp"
+#include "geometry/geometry.hpp"
+
+namespace cpw {
+
+namespace {
+
+using dev::dist2d;
+using dev::line_length;
+
+void arcs(Model& m, int i, int k, const Table2<double>& x1, const Table2<double>& y1,
+          const Table2<double>& x2, const Table2<double>& y2, int j1, int j2) {
+    m.u(i, j1, k) = 0.0;
+    for (int j = j1; j <= j2; ++j)
+        m.u(i, j + 1, k) = m.u(i, j, k) + dist2d(x1(i, j), y1(i, j), x2(i, j), y2(i, j));
+}
+
+// The section-5 law along one lower edge of length len, columns 3 and 4 of the table: the
+// positions count from the rear end, so row 6 gives the breakpoint nearest the front end.
+void tension6(Model& m, int i, int k, double len, const char* edge) {
+    const Table2<double>& t = m.skin_tension;
+    double s[7], w[7];
+    for (int q = 1; q <= 6; ++q) {
+        s[q] = len * (100.0 - t(7 - q, 3)) / 100.0;
+        w[q] = t(7 - q, 4) * m.rib(i, wpanin) / 100.0;
+    }
+    const dev::Range c = dev::range(m, i);
+    m.v(i, c.jf, k) = w[1];
+    for (int j = c.jf + 1; j <= c.je; ++j)
+        m.v(i, j, k) = dev::law6(i, s, w, m.u(i, j, k), std::string("lower surface, ") + edge);
+}
+
+std::string rib_seam(int r, const char* which) {
+    return std::string(which) + " lower seam along rib " + std::to_string(r);
+}
+
+// The rear end of a seam's fitting zone: the last station whose running length from the front
+// end, itself included, stays below the zone's share of the seam.
+int zone_end(const Model& m, int p, int k, double len, const std::string& seam) {
+    const dev::Range c = dev::range(m, p);
+    const double z = m.skin_tension(3, 3) * len / 100.0;
+    double run = 0.0;
+    int ze = 0;
+    for (int j = c.jf; j <= c.je - 1; ++j) {
+        run += dist2d(m.u(p, j, k), m.v(p, j, k), m.u(p, j + 1, k), m.v(p, j + 1, k));
+        if (run < z) ze = j;
+    }
+    if (ze <= c.jf)
+        dev::fault(p, seam + ": the fitting zone, " + std::to_string(m.skin_tension(3, 3)) +
+                          " % of the seam (row 3 of the skin-tension table, section 5), holds "
+                          "no whole segment next to the inlet");
+    return ze;
+}
+
+// Stretches a seam's zone, stations jf..k1-1, so that its length grows by `added`; the rebuild
+// runs from the zone's rear point k1, which stays, towards the front end.
+void stretch_zone(Model& m, int p, int k, int k1, double added, const std::string& seam) {
+    const int jf = dev::range(m, p).jf;
+    float z = 0.0f;
+    for (int j = jf; j <= k1 - 1; ++j)
+        z = static_cast<float>(static_cast<double>(z) + dist2d(m.u(p, j, k), m.v(p, j, k),
+                                                               m.u(p, j + 1, k), m.v(p, j + 1, k)));
+    const float s = dev::stretch_factor(p, added, z, seam);
+    dev::rebuild_zone(m.u, m.v, p, k, k1, jf, static_cast<double>(s), 0.0);
+}
+
+void widths_at_front(Model& m, int i0, int col) {
+    for (int i = i0; i <= m.nribs - 1; ++i) {
+        const int jf = dev::range(m, i).jf;
+        m.rib(i, col) = dist2d(m.u(i, jf, kseaml), m.v(i, jf, kseaml), m.u(i, jf, kseamr),
+                               m.v(i, jf, kseamr));
+    }
+}
+
+void stretch(Model& m, int i0) {
+    const int nr = m.nribs;
+    for (int i = 1; i <= nr; ++i) {
+        const dev::Range c = dev::range(m, i);
+        m.rib(i, linpl) =
+            i - 1 >= i0 ? line_length(m.u, m.v, i - 1, kseamr, c.jf, c.je - 1) : 0.0;
+        m.rib(i, linrib) = line_length(m.u, m.v, i, kprof, c.jf, c.je - 1);
+        m.rib(i, linpr) = i <= nr - 1 ? line_length(m.u, m.v, i, kseaml, c.jf, c.je - 1) : 0.0;
+    }
+    if (i0 == 1) m.rib(1, linpl) = m.rib(1, linpr);  // panel 1 mirrored
+    m.rib(0, linpl) = m.rib(1, linpr);
+    m.rib(0, linrib) = m.rib(1, linrib);
+    m.rib(0, linpr) = m.rib(1, linpl);
+    for (int i = 0; i <= nr; ++i) {
+        m.rib(i, fitinl) = m.ndifscale * (m.rib(i, linrib) - m.rib(i, linpl));
+        m.rib(i, fitinr) = m.ndifscale * (m.rib(i, linrib) - m.rib(i, linpr));
+    }
+
+    std::vector<int> zl(nr + 1, 0), zr(nr + 1, 0);
+    for (int i = i0 + 1; i <= nr; ++i)
+        zl[i] = zone_end(m, i - 1, kseamr, m.rib(i, linpl), rib_seam(i, "right"));
+    for (int i = i0; i <= nr - 1; ++i) {
+        const int r = (i == 0 && nr - 1 >= 1) ? 1 : i;
+        zr[i] = zone_end(m, r, kseaml, m.rib(r, linpr), rib_seam(i, "left"));
+    }
+
+    for (int i = i0 + 1; i <= nr; ++i)
+        stretch_zone(m, i - 1, kseamr, zl[i], m.rib(i, fitinl), rib_seam(i, "right"));
+    for (int i = i0; i <= nr - 1; ++i) {
+        stretch_zone(m, i, kseaml, zr[i], m.rib(i, fitinr), rib_seam(i, "left"));
+        const int jf = dev::range(m, i).jf;
+        m.u(i, jf - 1, kseaml) = 2.0 * m.u(i, jf, kseaml) - m.u(i, jf + 1, kseaml);
+        m.v(i, jf - 1, kseaml) = 2.0 * m.v(i, jf, kseaml) - m.v(i, jf + 1, kseaml);
+    }
+
+    // Width restoration at the front end; the first two panels keep theirs.
+    widths_at_front(m, i0, lewin);
+    for (int pass = 1; pass <= 5; ++pass) {
+        for (int i = std::max(2, i0); i <= nr - 1; ++i) {
+            const int jf = dev::range(m, i).jf;
+            const double phi = dev::width_turn(m.u, m.v, i, zr[i], jf, m.rib(i, lewin),
+                                               m.rib(i, lewin0), rib_seam(i, "left"));
+            if (phi != 0.0) dev::rebuild_zone(m.u, m.v, i, kseaml, zr[i], jf, 1.0, phi);
+        }
+        widths_at_front(m, i0, lewin);
+    }
+
+    // The cut lines follow their fitted seams.
+    for (int i = i0 + 1; i <= nr; ++i) {
+        const int jf = dev::range(m, i - 1).jf;
+        dev::cut_from_seam(m.u, m.v, i - 1, 1, jf, jf, zl[i], m.sewin_lat * dev::mm_to_cm);
+    }
+    for (int i = i0; i <= nr - 1; ++i) {
+        const int jf = dev::range(m, i).jf;
+        dev::cut_from_seam(m.u, m.v, i, -1, jf, jf, zr[i], m.sewin_lat * dev::mm_to_cm);
+    }
+}
+
+}  // namespace
+
+void intrados_edges(Model& m) {
+    const int nr = m.nribs, i0 = dev::first_panel(m);
+    if (nr - 1 < i0) return;
+    const bool law31 = m.skinnew_on == 1;
+
+    if (law31) {
+        // Breakpoints of every rib's law along its own lower surface, front end first; the
+        // right edge of a panel takes those of the rib at its right.
+        for (int i = i0; i <= nr; ++i) {
+            const int n = m.skinnew_np(i);
+            for (int q = 1; q <= n; ++q) {
+                m.xsobnew(i, q) = m.rib(i, lenin) * (100.0 - m.skinnew(i, n - q + 1, 3)) / 100.0;
+                m.ysobnew(i, q) = m.skinnew(i, n - q + 1, 4) * m.rib(i, wpanin) / 100.0;
+            }
+        }
+    }
+    for (int i = i0; i <= nr - 1; ++i) {
+        const dev::Range c = dev::range(m, i);
+        arcs(m, i, ktenl, m.pl1x, m.pl1y, m.pl2x, m.pl2y, c.jf, c.je - 1);
+        arcs(m, i, ktenr, m.pr1x, m.pr1y, m.pr2x, m.pr2y, c.jf, c.je - 1);
+        if (!law31) {
+            tension6(m, i, ktenl, m.rib(i, lenin), "left edge");
+            tension6(m, i, ktenr, m.rib(i + 1, lenin), "right edge");
+        } else {
+            // A point on no segment keeps the width it has: the inlet's at the front end.
+            for (int j = c.jf; j <= c.je; ++j) {
+                double w = m.v(i, j, ktenl);
+                dev::law_points(i, i, m.skinnew_np(i), m.xsobnew, m.ysobnew, i, m.u(i, j, ktenl),
+                                w, "lower surface, left edge");
+                m.v(i, j, ktenl) = w;
+                w = m.v(i, j, ktenr);
+                dev::law_points(i, i + 1, m.skinnew_np(i + 1), m.xsobnew, m.ysobnew, i + 1,
+                                m.u(i, j, ktenr), w, "lower surface, right edge");
+                m.v(i, j, ktenr) = w;
+            }
+        }
+        // Each seam point on the outward normal of the side that arrives at it.
+        puntslat(i, m.pl1x, m.pl1y, m.pl2x, m.pl2y, c.jf, c.je - 1, m.u, m.v, m.sewin_lat, -1);
+        puntslat(i, m.pr1x, m.pr1y, m.pr2x, m.pr2y, c.jf, c.je - 1, m.u, m.v, m.sewin_lat, 1);
+    }
+    widths_at_front(m, i0, lewin0);
+
+    if (m.ndif == 1000) stretch(m, i0);
+    widths_at_front(m, i0, lewin);
+
+    for (int i = i0; i <= nr - 1; ++i) {
+        const dev::Range c = dev::range(m, i);
+        for (int k = kseaml; k <= kcutr; ++k)  // stages 9-12 are kinds 9-12 of the stores
+            for (int j = c.jf; j <= c.je; ++j) {
+                m.ufi(i, j - c.jf + 1, k) = m.uf(i, j - c.jf + 1, k) = m.u(i, j, k);
+                m.vfi(i, j - c.jf + 1, k) = m.vf(i, j - c.jf + 1, k) = m.v(i, j, k);
+            }
+    }
+}
+
+}  // namespace cpw

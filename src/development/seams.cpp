@@ -1,0 +1,176 @@
+// Shared pieces of the panel development: ranges, lengths, normals, skin-tension laws, zones.
+
+#include "development/seams.hpp"
+
+#include <cmath>
+#include <vector>
+
+#include "driver/errors.hpp"
+
+namespace cpw::dev {
+
+namespace {
+
+constexpr double half_pi = 1.5707963267948966;
+
+}  // namespace
+
+int first_panel(const Model& m) { return static_cast<float>(m.xrib1) < 0.01f ? 1 : 0; }
+
+Range range(const Model& m, int i) {
+    const int jv = m.np(i, np_inlet1);
+    const int jf = jv + m.np(i, np_ninlet) - 1;
+    return {jv, jf, m.np(i, np_total)};
+}
+
+void fault(int i, const std::string& what) {
+    throw RunError("panel development: panel " + std::to_string(i) + " (between ribs " +
+                   std::to_string(i) + " and " + std::to_string(i + 1) + "): " + what);
+}
+
+double dist2d(double x1, double y1, double x2, double y2) {
+    return std::sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1));
+}
+
+double line_length(const Table3<double>& u, const Table3<double>& v, int i, int k, int j1,
+                   int j2) {
+    double s = 0.0;
+    for (int j = j1; j <= j2; ++j) s += dist2d(u(i, j, k), v(i, j, k), u(i, j + 1, k), v(i, j + 1, k));
+    return s;
+}
+
+double edge_length(const Table2<double>& x1, const Table2<double>& y1, const Table2<double>& x2,
+                   const Table2<double>& y2, int i, int j1, int j2) {
+    double s = 0.0;
+    for (int j = j1; j <= j2; ++j) s += dist2d(x1(i, j), y1(i, j), x2(i, j), y2(i, j));
+    return s;
+}
+
+void outward_of(int, double dx, double dy, int side, double& nx, double& ny, bool& ok) {
+    const double len = std::sqrt(dx * dx + dy * dy);
+    ok = len > 0.0;
+    if (!ok) return;
+    nx = side * dy / len;
+    ny = -side * dx / len;
+}
+
+double on_line(int i, double x1, double y1, double x2, double y2, double x,
+               const std::string& what) {
+    if (x1 == x2) {
+        if (y1 == y2) return y1;
+        fault(i, what);
+    }
+    const double k = (y2 - y1) / (x2 - x1);
+    return x * k + (y2 - x2 * k);
+}
+
+double law6(int i, const double* s, const double* w, double arc, const std::string& edge) {
+    // The pair is chosen by where the point lies; outside the first and last breakpoints the
+    // end lines run on. Between s[2] and s[5] some pair always holds the point, in order or not.
+    int k = 1;
+    for (int q = 2; q <= 4; ++q)
+        if (s[q] < arc && arc <= s[q + 1]) k = q;
+    if (arc > s[5]) k = 5;
+    return on_line(i, s[k], w[k], s[k + 1], w[k + 1], arc,
+                   edge + ": rows " + std::to_string(7 - k) + " and " + std::to_string(6 - k) +
+                       " of the skin-tension table (section 5) give the same chord position " +
+                       "with different widths, so the width between them is undefined");
+}
+
+bool law_points(int i, int r, int n, const Table2<double>& xs, const Table2<double>& ws, int row,
+                double arc, double& width, const std::string& edge) {
+    // The breakpoints carry a single-precision tolerance of one part in a thousand at the far
+    // end of each segment; a point on two segments takes the later one.
+    constexpr double tol = static_cast<double>(1.001f);
+    int hit = 0;
+    for (int k = 1; k <= n - 1; ++k)
+        if (xs(row, k) <= arc && arc <= tol * xs(row, k + 1)) hit = k;
+    if (hit == 0) return false;
+    width = on_line(i, xs(row, hit), ws(row, hit), xs(row, hit + 1), ws(row, hit + 1), arc,
+                    edge + ": points " + std::to_string(n - hit + 1) + " and " +
+                        std::to_string(n - hit) + " of the skin-tension law of rib " +
+                        std::to_string(r) + " (section 31) give the same chord position " +
+                        "with different widths, so the width between them is undefined");
+    return true;
+}
+
+void rebuild_zone(Table3<double>& u, Table3<double>& v, int i, int k, int from, int to,
+                  double scale, double phi) {
+    if (from == to) return;
+    const int step = to > from ? 1 : -1;
+    const int n = (to - from) * step;
+    std::vector<double> len(n), cx(n), cy(n);
+    for (int q = 0; q < n; ++q) {
+        const int p = from + q * step;
+        const double du = u(i, p + step, k) - u(i, p, k);
+        const double dv = v(i, p + step, k) - v(i, p, k);
+        len[q] = std::sqrt(du * du + dv * dv);
+        // The segment's direction as an angle from the u axis and a pair of signs; a later
+        // pattern wins on a tie.
+        const double a = (du == 0.0) ? half_pi : std::fabs(std::atan(dv / du));
+        double sx = 1.0, sy = 1.0;
+        if (dv >= 0.0 && du >= 0.0) sx = 1.0, sy = 1.0;
+        if (dv >= 0.0 && du <= 0.0) sx = -1.0, sy = 1.0;
+        if (dv <= 0.0 && du >= 0.0) sx = 1.0, sy = -1.0;
+        if (dv <= 0.0 && du <= 0.0) sx = -1.0, sy = -1.0;
+        cx[q] = sx * std::cos(a);
+        cy[q] = sy * std::sin(a);
+    }
+    const double c = std::cos(phi), s = std::sin(phi);
+    for (int q = 0; q < n; ++q) {
+        const int p = from + q * step;
+        const double dx = phi == 0.0 ? cx[q] : cx[q] * c - cy[q] * s;
+        const double dy = phi == 0.0 ? cy[q] : cx[q] * s + cy[q] * c;
+        u(i, p + step, k) = u(i, p, k) + scale * len[q] * dx;
+        v(i, p + step, k) = v(i, p, k) + scale * len[q] * dy;
+    }
+}
+
+void cut_from_seam(Table3<double>& u, Table3<double>& v, int i, int side, int first, int j1,
+                   int j2, double d) {
+    const int s = side < 0 ? kseaml : kseamr;
+    const int c = side < 0 ? kcutl : kcutr;
+    const auto seg = [&](int a, double& dx, double& dy) {
+        dx = u(i, a + 1, s) - u(i, a, s);
+        dy = v(i, a + 1, s) - v(i, a, s);
+    };
+    for (int j = j1; j <= j2; ++j) {
+        const int a = j > first ? j - 1 : first;  // segment a -> a+1 sets point j's normal
+        double nx, ny;
+        outward(i, seg, a, first, j2 - 1 > a ? j2 - 1 : a, side, nx, ny);
+        u(i, j, c) = u(i, j, s) + d * nx;
+        v(i, j, c) = v(i, j, s) + d * ny;
+    }
+}
+
+float stretch_factor(int i, double added, float z, const std::string& seam) {
+    if (!(z > 0.0f))
+        fault(i, seam + ": the fitting zone next to the inlet has no length, so it cannot be "
+                        "stretched (check the zone share of the skin-tension table, row 3)");
+    const float sum = static_cast<float>(added + static_cast<double>(z));
+    return sum / z;
+}
+
+double width_turn(const Table3<double>& u, const Table3<double>& v, int i, int f, int e,
+                  double width, double width0, const std::string& seam) {
+    const float dw = static_cast<float>(width - width0);
+    if (std::fabs(dw) < 0.01f) return 0.0;
+    const double cx = u(i, e, kseaml) - u(i, f, kseaml);
+    const double cy = v(i, e, kseaml) - v(i, f, kseaml);
+    const double chord = std::sqrt(cx * cx + cy * cy);
+    const double ratio = static_cast<double>(dw) / chord;
+    if (!(std::fabs(ratio) <= 1.0))
+        fault(i, seam + ": the width at the inlet changed by " + std::to_string(dw) +
+                     " cm in the fitting, more than the chord of the fitting zone (" +
+                     std::to_string(chord) + " cm) can turn back (arcsin out of range)");
+    const float turn = static_cast<float>(std::fabs(std::asin(ratio)));
+    // Turning the zone by +phi moves its end by about phi times the chord turned by 90 degrees;
+    // the width to the other seam then changes by -phi * (chord x unit width direction).
+    const double wx = u(i, e, kseamr) - u(i, e, kseaml);
+    const double wy = v(i, e, kseamr) - v(i, e, kseaml);
+    const double cross = cx * wy - cy * wx;
+    const double sense = ((dw > 0.0f) == (cross >= 0.0)) ? 1.0 : -1.0;
+    return sense * static_cast<double>(turn);
+}
+
+}  // namespace cpw::dev

@@ -1,0 +1,99 @@
+#pragma once
+// What the panel-development steps share: the panel range, the point ranges of a panel, lengths,
+// outward normals, the skin-tension laws and the rebuilding of a fitted seam zone. Internal to
+// src/development.
+
+#include <string>
+
+#include "driver/model/model.hpp"
+
+namespace cpw::dev {
+
+// The first panel developed: 1 when rib 1 lies on the centre line (xrib1 below 0.01 in single
+// precision), so the centre panel has no width; else 0.
+int first_panel(const Model& m);
+
+// The point ranges of panel i, from the counts of its left rib: the first inlet point jv, the
+// last inlet point jf (first lower-surface point) and the last point je.
+struct Range {
+    int jv, jf, je;
+};
+Range range(const Model& m, int i);
+
+// Stops the run with a message naming panel i and what went wrong there.
+[[noreturn]] void fault(int i, const std::string& what);
+
+// Length of the polyline of stage k of row i over stations j1..j2 (points j1..j2+1).
+double line_length(const Table3<double>& u, const Table3<double>& v, int i, int k, int j1,
+                   int j2);
+// Length of a developed strip edge of row i over stations j1..j2: the sum of its sides.
+double edge_length(const Table2<double>& x1, const Table2<double>& y1, const Table2<double>& x2,
+                   const Table2<double>& y2, int i, int j1, int j2);
+double dist2d(double x1, double y1, double x2, double y2);
+
+// The unit normal pointing out of the panel of segment a of a polyline whose segments
+// lo..hi are (dx(q), dy(q)): to its left on side -1 (the edge on the panel's left rib), to its
+// right on side +1. A segment of no length (a point given twice) lends the normal of the
+// nearest segment that has one; a polyline of no length stops the run naming panel i.
+template <typename D>
+void outward(int i, D delta, int a, int lo, int hi, int side, double& nx, double& ny);
+
+// The value at x of the line through (x1, y1) and (x2, y2). Two breakpoints at one position
+// define no line: unless they give the same width, the run stops with `what` as the cause.
+double on_line(int i, double x1, double y1, double x2, double y2, double x,
+               const std::string& what);
+
+// The six-breakpoint skin-tension law: positions s[1..6] (increasing along the edge), widths
+// w[1..6]; breakpoint k comes from row 7-k of the section-5 table (for the message).
+double law6(int i, const double* s, const double* w, double arc, const std::string& edge);
+// The per-rib law of rib r: breakpoints xs[1..n], ws[1..n] along the edge. A point on no
+// segment keeps `width` unchanged and false is returned.
+bool law_points(int i, int r, int n, const Table2<double>& xs, const Table2<double>& ws, int row,
+                double arc, double& width, const std::string& edge);
+
+// Rebuilds stage k of row i from point `from` towards point `to` (either direction): each
+// segment keeps its length times `scale` and its direction turned by `phi` (radians,
+// counter-clockwise), point `from` stays. The segments are read before any point moves.
+void rebuild_zone(Table3<double>& u, Table3<double>& v, int i, int k, int from, int to,
+                  double scale, double phi);
+
+// The cut line of side -1 (stages kseaml -> kcutl) or +1 (kseamr -> kcutr) of row i placed
+// again over points j1..j2, d cm outside the seam line, each point along the normal of the seam
+// segment that ends at it; the line's first point `first` along that of the segment leaving it.
+void cut_from_seam(Table3<double>& u, Table3<double>& v, int i, int side, int first, int j1,
+                   int j2, double d);
+
+// The fitting's stretch factor of a zone of length z (summed in single precision) that is to
+// grow by `added`, formed in single precision. A zone of no length stops the run.
+float stretch_factor(int i, double added, float z, const std::string& seam);
+
+// The turn that brings a panel's width at a seam end back to its width before fitting: the seam
+// zone from point f to point e of stage kseaml of row i turns about f; q is the other seam's
+// point at e. Its size is |arcsin(dw / chord)| (no turn for |dw| below 0.01 cm), its sense the
+// one that narrows a panel grown wider and widens one grown narrower.
+double width_turn(const Table3<double>& u, const Table3<double>& v, int i, int f, int e,
+                  double width, double width0, const std::string& seam);
+
+void outward_of(int i, double dx, double dy, int side, double& nx, double& ny, bool& ok);
+
+template <typename D>
+void outward(int i, D delta, int a, int lo, int hi, int side, double& nx, double& ny) {
+    bool ok = false;
+    for (int q = 0; !ok && (a - q >= lo || a + q <= hi); ++q) {
+        double dx, dy;
+        if (a - q >= lo) {
+            delta(a - q, dx, dy);
+            outward_of(i, dx, dy, side, nx, ny, ok);
+        }
+        if (!ok && a + q <= hi) {
+            delta(a + q, dx, dy);
+            outward_of(i, dx, dy, side, nx, ny, ok);
+        }
+    }
+    if (!ok) fault(i, "its seam line has no length, so it has no direction to set the cut line off from");
+}
+
+// The single-precision factor that turns an allowance in mm into cm.
+constexpr double mm_to_cm = static_cast<double>(0.1f);
+
+}  // namespace cpw::dev

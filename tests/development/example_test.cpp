@@ -1,0 +1,138 @@
+// The example design's panels developed in-process, as the run develops them, and measured as a
+// workshop would: seams against the ribs they are sewn to, cut lines against the seams.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "../driver/program.hpp"
+#include "development/development.hpp"
+#include "development/seams.hpp"
+#include "driver/driver.hpp"
+#include "dxf/dxf.hpp"
+#include "measure.hpp"
+#include "wing/wing.hpp"
+
+namespace cpw::testing {
+
+namespace {
+
+// The example through the wing geometry and the panel development, its section-5 line of the
+// fitting method ("1000 1.0") replaced by `fitting`.
+struct Example {
+    struct Lengths {
+        std::vector<double> expl, expr, inpl, inpr;
+    };
+    Scratch scratch;
+    std::unique_ptr<Model> mp = std::make_unique<Model>();
+    Model& m = *mp;
+    Lengths pre;  // the stretch's seam lengths before fitting
+
+    explicit Example(const std::string& fitting = "1000 1.0") {
+        copy_example(scratch);
+        const fs::path design = scratch / "canopywrights.txt";
+        std::string text = slurp(design);
+        const std::size_t at = text.find("\n1000 1.0\n");
+        if (at == std::string::npos) throw std::runtime_error("the example's fitting line moved");
+        text.replace(at + 1, 8, fitting);
+        spit(design, text);
+
+        InDir here(scratch.dir());
+        m.console.open((scratch.root() / "console.txt").string());
+        m.dxf2d.file.open((scratch.root() / "plan.dxf").string());
+        dxfinit(m.dxf2d);
+        m.design.open("canopywrights.txt");
+        read_design(m);
+        first_computations(m);
+        planform(m);
+        ribs3d(m);
+        cell_flattening(m);
+        extrados_edges(m);
+        extrados_fitting(m);
+        inlet_zone(m);
+        intrados_edges(m);
+        for (int i = 0; i <= m.nribs; ++i) {
+            pre.expl.push_back(m.rib(i, lexpl));
+            pre.expr.push_back(m.rib(i, lexpr));
+            pre.inpl.push_back(m.rib(i, linpl));
+            pre.inpr.push_back(m.rib(i, linpr));
+        }
+        panel_coefficients(m);
+    }
+};
+
+TEST(ExampleDesign, SeamsAreAsLongAsTheirRibsAndCutLinesAnAllowanceOutside) {
+    Example ex;
+    const Model& m = ex.m;
+    ASSERT_EQ(m.nribs, 21);
+    ASSERT_EQ(dev::first_panel(m), 1);  // rib 1 on the centre line
+    for (int i = 1; i <= m.nribs; ++i) {
+        SCOPED_TRACE("rib " + std::to_string(i));
+        // The stretch with ndifscale 1 makes every seam as long as its rib (mm).
+        EXPECT_LT(10 * std::fabs(m.rib(i, lexpl) - m.rib(i, lexrib)), 0.05);
+        EXPECT_LT(10 * std::fabs(m.rib(i, linpl) - m.rib(i, linrib)), 0.05);
+        if (i < m.nribs) {
+            EXPECT_LT(10 * std::fabs(m.rib(i, lexpr) - m.rib(i, lexrib)), 0.05);
+            EXPECT_LT(10 * std::fabs(m.rib(i, linpr) - m.rib(i, linrib)), 0.05);
+        }
+    }
+    // There was something to fit.
+    double largest = 0.0;
+    for (int i = 2; i <= m.nribs; ++i)
+        largest = std::max(largest, std::fabs(ex.pre.expl[i] - m.rib(i, lexrib)));
+    EXPECT_GT(10 * largest, 0.3);
+
+    for (int i = 1; i <= m.nribs - 1; ++i) {
+        SCOPED_TRACE("panel " + std::to_string(i));
+        const dev::Range c = dev::range(m, i);
+        const double ex_cm = m.sewex_lat / 10, in_cm = m.sewin_lat / 10;
+        const int nv = c.jf - c.jv + 1, ni = c.je - c.jf + 1;
+        const double tol = 0.1;  // mm
+        EXPECT_LT(10 * cut_departure(m.ufe, m.vfe, i, 9, 11, c.jv, ex_cm), tol);
+        EXPECT_LT(10 * cut_departure(m.ufe, m.vfe, i, 10, 12, c.jv, ex_cm), tol);
+        EXPECT_LT(10 * cut_departure(m.ufv, m.vfv, i, 9, 11, nv, in_cm), tol);
+        EXPECT_LT(10 * cut_departure(m.ufv, m.vfv, i, 10, 12, nv, in_cm), tol);
+        EXPECT_LT(10 * cut_departure(m.ufi, m.vfi, i, 9, 11, ni, in_cm), tol);
+        EXPECT_LT(10 * cut_departure(m.ufi, m.vfi, i, 10, 12, ni, in_cm), tol);
+        // The inlet-end widths come back to within the restoration's threshold.
+        EXPECT_LT(std::fabs(m.rib(i, lewex) - m.rib(i, lewex0)), 0.01);
+        EXPECT_LT(std::fabs(m.rib(i, lewin) - m.rib(i, lewin0)), 0.01);
+    }
+}
+
+TEST(ExampleDesign, HalfTheStretchHalvesTheDifference) {
+    Example ex("1000 0.5");
+    const Model& m = ex.m;
+    for (int i = 1; i <= m.nribs; ++i) {
+        SCOPED_TRACE("rib " + std::to_string(i));
+        const double rib = m.rib(i, lexrib), lrib = m.rib(i, linrib);
+        EXPECT_NEAR(m.rib(i, lexpl) - rib, 0.5 * (ex.pre.expl[i] - rib), 1e-4);
+        EXPECT_NEAR(m.rib(i, linpl) - lrib, 0.5 * (ex.pre.inpl[i] - lrib), 1e-4);
+        if (i < m.nribs) {
+            EXPECT_NEAR(m.rib(i, lexpr) - rib, 0.5 * (ex.pre.expr[i] - rib), 1e-4);
+            EXPECT_NEAR(m.rib(i, linpr) - lrib, 0.5 * (ex.pre.inpr[i] - lrib), 1e-4);
+        }
+    }
+}
+
+// The leading-edge adjustment over 10 segments makes the two seams sewn along each rib fit each
+// other there, and so leaves them about as long as the rib as the skin tension made them.
+TEST(ExampleDesign, LeadingEdgeAdjustmentFitsTheSeamsAlongEachRib) {
+    Example ex("10 1.0");
+    const Model& m = ex.m;
+    for (int i = 2; i <= m.nribs - 1; ++i) {
+        SCOPED_TRACE("rib " + std::to_string(i));
+        const int jv = m.np(i, np_inlet1);
+        const double l = dev::line_length(m.u, m.v, i, kseaml, jv - 10, jv - 1);
+        const double r = dev::line_length(m.u, m.v, i - 1, kseamr, jv - 10, jv - 1);
+        EXPECT_LT(10 * std::fabs(l - r), 0.05 + 0.1 * 10 * std::fabs(m.rib(i, adjdif)));
+        EXPECT_LT(10 * std::fabs(m.rib(i, lexpl) - m.rib(i, lexrib)), 1.0);
+    }
+}
+
+}  // namespace
+
+}  // namespace cpw::testing

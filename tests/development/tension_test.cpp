@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "development/seams.hpp"
+#include "measure.hpp"
+#include "wing_fixture.hpp"
+
+namespace cpw::testing {
+
+namespace {
+
+// The skin-tension width a law asks for at a point, in % of the panel width, from the point's
+// position in % of its edge counted from the far end (the trailing edge); none where the test
+// does not pin it down.
+using Asked = std::function<std::optional<double>(double pos)>;
+
+struct Edge {
+    int side;         // -1 left (rib i), +1 right (rib i+1)
+    int first, last;  // points of the surface
+    double len;       // the edge's 3D length
+    double wpanel;    // the panel width the law scales by
+    int kept = 0;     // leading points that keep the inlet's width
+};
+
+// Each seam point lies off its developed edge point square to the side that arrives at it (the
+// first point: to the side that leaves it), outwards, by the asked width and by nothing else.
+void expect_widths(const Model& m, int i, const Edge& e, const Asked& asked) {
+    const auto& x1 = e.side < 0 ? m.pl1x : m.pr1x;
+    const auto& y1 = e.side < 0 ? m.pl1y : m.pr1y;
+    const auto& x2 = e.side < 0 ? m.pl2x : m.pr2x;
+    const auto& y2 = e.side < 0 ? m.pl2y : m.pr2y;
+    const int seam = e.side < 0 ? kseaml : kseamr;
+    double s = 0.0;
+    int pinned = 0;
+    for (int j = e.first; j <= e.last; ++j) {
+        SCOPED_TRACE("point " + std::to_string(j));
+        const int st = j == e.first ? e.first : j - 1;
+        if (j > e.first) s += dist(x1(i, st), y1(i, st), x2(i, st), y2(i, st));
+        const double ex = j == e.first ? x1(i, st) : x2(i, st);
+        const double ey = j == e.first ? y1(i, st) : y2(i, st);
+        const double dx = m.u(i, j, seam) - ex, dy = m.v(i, j, seam) - ey;
+        const double tx = x2(i, st) - x1(i, st), ty = y2(i, st) - y1(i, st);
+        const double tl = std::hypot(tx, ty);
+        EXPECT_NEAR((dx * tx + dy * ty) / tl, 0.0, 1e-12);         // square to the side
+        EXPECT_GE(e.side * (dx * ty - dy * tx), -1e-12);           // outwards
+        const std::optional<double> pct = asked(100.0 * (1.0 - s / e.len));
+        if (!pct || j < e.first + e.kept) continue;
+        ++pinned;
+        EXPECT_NEAR(std::hypot(dx, dy), *pct * e.wpanel / 100.0, 1e-9);
+    }
+    EXPECT_GT(pinned, 3);
+}
+
+void set_law6(Model& m, int pos_col, const std::vector<std::pair<double, double>>& rows) {
+    for (int r = 1; r <= 6; ++r) {
+        m.skin_tension(r, pos_col) = rows[r - 1].first;
+        m.skin_tension(r, pos_col + 1) = rows[r - 1].second;
+    }
+}
+
+struct LawCase {
+    const char* name;
+    std::vector<std::pair<double, double>> rows;  // position, width (%), rows 1..6 or points
+    bool per_rib;
+    Asked asked;
+};
+
+inline void PrintTo(const LawCase& c, std::ostream* os) { *os << c.name; }
+
+const std::vector<LawCase>& cases() {
+    static const std::vector<LawCase> c = {
+        // Widths on one line through all breakpoints: every point takes that line.
+        {"LineOfSixRows",
+         {{0, 2.0}, {10, 1.9}, {30, 1.7}, {50, 1.5}, {80, 1.2}, {100, 1.0}},
+         false,
+         [](double pos) { return std::optional<double>(2.0 - 0.01 * pos); }},
+        // A band of 2 % between 20 % and 40 %, nothing before 10 % or after 60 %.
+        {"BandOfSixRows",
+         {{0, 0.0}, {10, 0.0}, {20, 2.0}, {40, 2.0}, {60, 0.0}, {100, 0.0}},
+         false,
+         [](double pos) -> std::optional<double> {
+             if (pos <= 10.0 || pos >= 60.0) return 0.0;
+             if (pos >= 20.0 && pos <= 40.0) return 2.0;
+             return std::nullopt;
+         }},
+        // A per-rib law over 20 % to 60 % only: no tension outside it.
+        {"PerRibLawOverPartOfTheEdge",
+         {{20, 1.0}, {40, 2.0}, {60, 1.0}},
+         true,
+         [](double pos) -> std::optional<double> {
+             if (pos > 60.0 + 1e-9 || pos < 19.9) return 0.0;
+             if (pos >= 40.0) return 1.0 + (60.0 - pos) / 20.0;
+             if (pos >= 20.0) return 1.0 + (pos - 20.0) / 20.0;
+             return std::nullopt;
+         }},
+        {"PerRibLawOfOnePoint",
+         {{30, 1.5}},
+         true,
+         [](double) { return std::optional<double>(0.0); }},
+    };
+    return c;
+}
+
+class Tension : public ::testing::TestWithParam<LawCase> {};
+
+TEST_P(Tension, UpperSeamsLieAtTheAskedWidth) {
+    auto mp = std::make_unique<Model>();
+    Model& m = *mp;
+    make_wing(m);
+    const LawCase& c = GetParam();
+    if (c.per_rib) {
+        std::vector<std::vector<double>> rows;
+        for (auto [p, w] : c.rows) rows.push_back({p, w, p, w});
+        per_rib_law(m, rows);
+    } else {
+        set_law6(m, 1, c.rows);
+    }
+    cell_flattening(m);
+    extrados_edges(m);
+    for (int i = 1; i <= m.nribs - 1; ++i) {
+        SCOPED_TRACE("panel " + std::to_string(i));
+        const int jv = m.np(i, np_inlet1);
+        const double w = m.rib(i, wpanex);
+        expect_widths(m, i, {-1, 1, jv, m.rib(i, lenex), w}, c.asked);
+        expect_widths(m, i, {1, 1, jv, m.rib(i + 1, lenex), w}, c.asked);
+        if (c.per_rib) {
+            // One point further, on the inlet run's first quadrilateral, with no tension.
+            EXPECT_EQ(m.u(i, jv + 1, kseaml), m.pl2x(i, jv));
+            EXPECT_EQ(m.v(i, jv + 1, kseamr), m.pr2y(i, jv));
+        }
+    }
+}
+
+TEST_P(Tension, LowerSeamsLieAtTheAskedWidth) {
+    auto mp = std::make_unique<Model>();
+    Model& m = *mp;
+    make_wing(m);
+    const LawCase& c = GetParam();
+    if (c.per_rib) {
+        std::vector<std::vector<double>> rows;
+        for (auto [p, w] : c.rows) rows.push_back({p, w, p, w});
+        per_rib_law(m, rows);
+    } else {
+        set_law6(m, 3, c.rows);
+    }
+    m.ndif = 0;  // no fitting of the lower surface
+    develop(m);
+    for (int i = 1; i <= m.nribs - 1; ++i) {
+        SCOPED_TRACE("panel " + std::to_string(i));
+        const dev::Range r = dev::range(m, i);
+        // The right edge of a panel takes the law of the rib at its right, and under the
+        // per-rib law that rib's panel width.
+        const double wl = m.rib(i, wpanin);
+        const double wr = c.per_rib ? m.rib(i + 1, wpanin) : wl;
+        // Under the per-rib law a point on no segment keeps the width the inlet gave it: the
+        // front point, and on the left edge the next one too.
+        const int kl = c.per_rib ? 2 : 0, kr = c.per_rib ? 1 : 0;
+        expect_widths(m, i, {-1, r.jf, r.je, m.rib(i, lenin), wl, kl}, c.asked);
+        expect_widths(m, i, {1, r.jf, r.je, m.rib(i + 1, lenin), wr, kr}, c.asked);
+        EXPECT_EQ(m.rib(i, lewin), m.rib(i, lewin0));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Laws, Tension, ::testing::ValuesIn(cases()),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+}  // namespace
+
+}  // namespace cpw::testing
