@@ -7,6 +7,7 @@
 #include "driver/errors.hpp"
 #include "dxf/dxf.hpp"
 #include "export/export.hpp"
+#include "lines/lines.hpp"
 #include "ribs/ribs.hpp"
 #include "wing/wing.hpp"
 
@@ -51,8 +52,11 @@ void phases(Model& m) {
     rib_anchors(m);
     midribs(m);
     // 13. calage, panel/rib coefficients, regular marks and seam-end marks
+    calage(m);
     panel_coefficients(m);
     // 14. line table, single-skin tabs, lengths and cascades, brakes, line characteristics
+    line_table(m);
+    sstabs(m);
     // 15. colour marks on the panels
     // 16. H, V and VH ribs
     // 17. longitudinal equilibrium, when equil_on is 1
