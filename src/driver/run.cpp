@@ -6,6 +6,7 @@
 #include "driver/driver.hpp"
 #include "driver/errors.hpp"
 #include "dxf/dxf.hpp"
+#include "ribs/ribs.hpp"
 #include "wing/wing.hpp"
 
 namespace cpw {
@@ -35,6 +36,8 @@ void phases(Model& m) {
     planform(m);
     ribs3d(m);
     // 8. rib patterns: first pass, holes, rods and mylars, cutting copy
+    ribs_first(m);
+    ribs_cut(m);
     // 9. orthographic views
     views(m);
     // 10. panel development
