@@ -6,6 +6,8 @@
 #include "driver/driver.hpp"
 #include "driver/errors.hpp"
 #include "dxf/dxf.hpp"
+#include "export/export.hpp"
+#include "lines/lines.hpp"
 #include "ribs/ribs.hpp"
 #include "wing/wing.hpp"
 
@@ -27,6 +29,7 @@ void phases(Model& m) {
     read_design(m);
 
     // 3. XFLR5 export, when xflr5_on is 1
+    if (m.xflr5_on == 1) xflr5_export(m);
 
     // 4. input check and optional outputs
     input_check(m);
@@ -49,6 +52,7 @@ void phases(Model& m) {
     // 11. 3D shaping, upper- and lower-surface panel patterns
     // 12. anchor points and marks, middle ribs, middle-rib marks on the panels
     // 13. calage, panel/rib coefficients, regular marks and seam-end marks
+    calage(m);
     panel_coefficients(m);
     // 14. line table, single-skin tabs, lengths and cascades, brakes, line characteristics
     // 15. colour marks on the panels
