@@ -3,9 +3,7 @@
 
 #include <array>
 #include <cmath>
-#include <string>
 
-#include "driver/errors.hpp"
 #include "dxf/dxf.hpp"
 #include "geometry/geometry.hpp"
 #include "ribs/rib_common.hpp"
@@ -24,64 +22,63 @@ void rib_numbers(Model& m, int i, double x0, double y0) {
 }
 
 // The parachute rib's nose is open: it gets a straight inlet line, and its cutting outline is
-// rebuilt one allowance outside that line, met by the outline of both surfaces.
+// closed one allowance outside that line, met by the outline of both surfaces.
 void pc_inlet(Model& m, int i, double x0, double y0) {
     const int b = m.np(i, np_inlet1);
     const int e = b + m.np(i, np_ninlet) - 1;
-    // Four outline points between the inlet ends are rewritten: fewer would overwrite the
-    // outline of the surfaces.
-    if (m.np(i, np_ninlet) < 6)
-        throw RunError("canopywrights.txt", 0, "section 2 (airfoils)",
-                       "rib " + std::to_string(i) + ": a parachute's air inlet needs at least 6 "
-                       "airfoil points, first and last included, to close its cutting "
-                       "outline; it has " + std::to_string(m.np(i, np_ninlet)) +
-                       ": widen the inlet or give the airfoil more points in the nose");
     auto pu = [&](int j) { return m.u(i, j, kprof); };
     auto pv = [&](int j) { return m.v(i, j, kprof); };
-    Table3<double>& qu = m.u;
-    Table3<double>& qv = m.v;
+    auto qu = [&](int j) { return m.u(i, j, kribcut); };
+    auto qv = [&](int j) { return m.v(i, j, kribcut); };
     const double ywash = y0 + lay_washin * m.xkf;
     const double vd = m.rib(i, vdispl);
 
     line(m, x0 + pu(b), y0 - pv(b), x0 + pu(e), y0 - pv(e), col_seam);
     line(m, x0 + m.u(i, b, kwash), ywash - m.v(i, b, kwash) - vd, x0 + m.u(i, e, kwash),
          ywash - m.v(i, e, kwash) - vd, col_cut);
+    // An inlet of no length has nothing to close.
+    if (pu(b) == pu(e) && pv(b) == pv(e)) return;
 
     const double dy = pv(b) - pv(e);
     const double dx = pu(e) - pu(b);
     const double a = dy == 0 ? 0.0 : std::atan(dy / dx);
     const double s = m.sewrib * rib_mm_to_cm;
-    qu(i, b + 2, kribcut) = pu(b) - s * std::sin(a);
-    qv(i, b + 2, kribcut) = pv(b) - s * std::cos(a);
-    qu(i, e - 2, kribcut) = pu(e) - s * std::sin(a);
-    qv(i, e - 2, kribcut) = pv(e) - s * std::cos(a);
-
-    auto Q = [&](int j) { return std::array<double, 2>{qu(i, j, kribcut), qv(i, j, kribcut)}; };
-    auto qline = [&](int j1, int j2) {
-        line(m, x0 + qu(i, j1, kribcut), y0 - qv(i, j1, kribcut), x0 + qu(i, j2, kribcut),
-             y0 - qv(i, j2, kribcut), col_cut);
-    };
-    const bool thick = m.rib(i, thickpct) != 0;
-    if (thick) qline(b + 2, e - 2);
-
-    // Where each surface's outline meets the line one allowance outside the inlet.
-    auto meet = [&](int j1, int j2, int k) {
-        const std::array<double, 2> xa{Q(j1)[0], Q(j2)[0]}, ya{Q(j1)[1], Q(j2)[1]};
-        const std::array<double, 2> xb{Q(b + 2)[0], Q(e - 2)[0]}, yb{Q(b + 2)[1], Q(e - 2)[1]};
+    // The allowance line's ends, then where each surface's outline meets it.
+    const double ab_u = pu(b) - s * std::sin(a), ab_v = pv(b) - s * std::cos(a);
+    const double ae_u = pu(e) - s * std::sin(a), ae_v = pv(e) - s * std::cos(a);
+    const std::array<double, 2> xb{ab_u, ae_u}, yb{ab_v, ae_v};
+    auto meet = [&](int j1, int j2, double& mu, double& mv) {
+        const std::array<double, 2> xa{qu(j1), qu(j2)}, ya{qv(j1), qv(j2)};
         float xs = 0, ys = 0;
         xrxs(xa, ya, xb, yb, xs, ys);
-        qu(i, k, kribcut) = xs;
-        qv(i, k, kribcut) = ys;
+        mu = xs;
+        mv = ys;
     };
-    meet(b, b - 1, b + 1);
-    if (thick) {
-        qline(b + 1, b);
-        qline(b + 1, b + 2);
+    double mb_u = 0, mb_v = 0, me_u = 0, me_v = 0;
+    meet(b, b - 1, mb_u, mb_v);
+    meet(e, e + 1, me_u, me_v);
+
+    if (m.rib(i, thickpct) != 0) {
+        auto cut = [&](double ua, double va, double ub, double vb) {
+            line(m, x0 + ua, y0 - va, x0 + ub, y0 - vb, col_cut);
+        };
+        cut(ab_u, ab_v, ae_u, ae_v);
+        cut(mb_u, mb_v, qu(b), qv(b));
+        cut(mb_u, mb_v, ab_u, ab_v);
+        cut(me_u, me_v, ae_u, ae_v);
+        cut(me_u, me_v, qu(e), qv(e));
     }
-    meet(e, e + 1, e - 1);
-    if (thick) {
-        qline(e - 1, e - 2);
-        qline(e - 1, e);
+    // The outline keeps the closing on four points between the inlet ends; an inlet of fewer
+    // points keeps its outline points, as the closing would overwrite the surfaces' own.
+    if (m.np(i, np_ninlet) >= 6) {
+        m.u(i, b + 1, kribcut) = mb_u;
+        m.v(i, b + 1, kribcut) = mb_v;
+        m.u(i, b + 2, kribcut) = ab_u;
+        m.v(i, b + 2, kribcut) = ab_v;
+        m.u(i, e - 2, kribcut) = ae_u;
+        m.v(i, e - 2, kribcut) = ae_v;
+        m.u(i, e - 1, kribcut) = me_u;
+        m.v(i, e - 1, kribcut) = me_v;
     }
 }
 

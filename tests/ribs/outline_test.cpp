@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "driver/errors.hpp"
 #include "rib_fixture.hpp"
 
 namespace cpw::ribtest {
@@ -121,41 +120,59 @@ TEST_F(RibsTest, RibNumberOnThePlotterWashinAndCuttingCopies) {
 }
 
 TEST_F(RibsTest, ParachuteInletClosedOneAllowanceOutsideItsLine) {
-    build("pc");
-    ribs_first(m);
     const double s = m.sewrib * static_cast<double>(0.1f);
-    for (int i = 1; i <= m.nribs; ++i) {
-        SCOPED_TRACE("rib " + std::to_string(i));
-        const int b = m.np(i, np_inlet1), e = b + m.np(i, np_ninlet) - 1;
-        auto P = [&](int j) { return Pt{m.u(i, j, kprof), m.v(i, j, kprof)}; };
-        auto Q = [&](int j) { return Pt{m.u(i, j, kribcut), m.v(i, j, kribcut)}; };
-        // The inlet line's allowance line: both rewritten points s from it, below it.
-        const double lx = P(e).x - P(b).x, ly = P(e).y - P(b).y, ll = std::hypot(lx, ly);
-        for (int j : {b + 2, e - 2}) {
-            const double cross = (lx * (Q(j).y - P(b).y) - ly * (Q(j).x - P(b).x)) / ll;
-            EXPECT_NEAR(cross, -s, 1e-9) << j;
-        }
-        // Each surface's outline carried on to meet it.
-        auto on_line = [](Pt a, Pt b, Pt p) {
-            return ((b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x)) /
-                   std::hypot(b.x - a.x, b.y - a.y);
-        };
-        EXPECT_NEAR(on_line(Q(b), Q(b - 1), Q(b + 1)), 0, 1e-4);
-        EXPECT_NEAR(on_line(Q(b + 2), Q(e - 2), Q(b + 1)), 0, 1e-4);
-        EXPECT_NEAR(on_line(Q(e), Q(e + 1), Q(e - 1)), 0, 1e-4);
-        EXPECT_NEAR(on_line(Q(b + 2), Q(e - 2), Q(e - 1)), 0, 1e-4);
+    // Inlets of 7, 5 and 3 points: the closing needs four points between the ends to be kept.
+    for (const int last : {9, 7, 5}) {
+        SCOPED_TRACE("inlet to point " + std::to_string(last));
+        fresh();
+        wingtest::write_txt("a.txt", wingtest::four_digit(30), 3, last);
+        build("pc");
+        std::vector<std::vector<Pt>> before;
+        for (int i = 1; i <= m.nribs; ++i) before.push_back(contour(i, kribcut, {0, 0}));
+        ribs_first(m);
+        for (int i = 1; i <= m.nribs; ++i) {
+            SCOPED_TRACE("rib " + std::to_string(i));
+            const int n = m.np(i, np_total);
+            const int b = m.np(i, np_inlet1), e = b + m.np(i, np_ninlet) - 1;
+            ASSERT_EQ(e - b, last - 3);
+            auto P = [&](int j) { return Pt{m.u(i, j, kprof), m.v(i, j, kprof)}; };
+            auto Q = [&](int j) { return Pt{m.u(i, j, kribcut), m.v(i, j, kribcut)}; };
+            // Signed distance from the inlet line, positive inside the rib.
+            const Pt pb = P(b), pe = P(e);
+            auto from_inlet = [&](Pt q) {
+                return ((pe.x - pb.x) * (q.y - pb.y) - (pe.y - pb.y) * (q.x - pb.x)) /
+                       std::hypot(pe.x - pb.x, pe.y - pb.y);
+            };
+            const bool kept = e - b + 1 >= 6;
+            for (int j = 1; j <= n; ++j) {
+                if (kept && b < j && j < e) continue;
+                const Pt was = before[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(j - 1)];
+                EXPECT_EQ(m.u(i, j, kribcut), was.x) << j;
+                EXPECT_EQ(-m.v(i, j, kribcut), was.y) << j;
+            }
+            if (kept) {
+                for (int j : {b + 2, e - 2}) EXPECT_NEAR(from_inlet(Q(j)), -s, 1e-9) << j;
+            }
 
-        // The inlet line on the profile; the outline across the nose is those five lines.
-        const Pt o = origin(i);
-        const std::vector<Seg> profile = segs(rib_lines(1, o));
-        EXPECT_TRUE(has_line(profile, o.x + P(b).x, o.y - P(b).y, o.x + P(e).x, o.y - P(e).y, 1));
-        const std::vector<Seg> outline = segs(rib_lines(3, o));
-        EXPECT_EQ(outline.size(), static_cast<std::size_t>(m.np(i, np_total) - m.np(i, np_ninlet) + 5));
-        for (auto [j1, j2] : {std::pair{b, b + 1}, {b + 1, b + 2}, {b + 2, e - 2}, {e - 2, e - 1},
-                              {e - 1, e}})
-            EXPECT_TRUE(has_line(outline, o.x + Q(j1).x, o.y - Q(j1).y, o.x + Q(j2).x,
-                                 o.y - Q(j2).y, 3))
-                << j1 << "-" << j2;
+            // On the sheet: the inlet line on the profile, and the outline closed round the
+            // nose by one line an allowance outside it.
+            const Pt o = origin(i);
+            std::vector<Seg> profile = segs(rib_lines(1, o));
+            EXPECT_TRUE(has_line(profile, o.x + pb.x, o.y - pb.y, o.x + pe.x, o.y - pe.y, 1));
+            std::vector<Ent> outline = rib_lines(3, o);
+            EXPECT_EQ(outline.size(), static_cast<std::size_t>(n - (e - b + 1) + 5));
+            int across = 0;
+            for (const Ent& l : outline)
+                across += std::fabs(from_inlet({l.x1 - o.x, o.y - l.y1}) + s) < 1e-4 &&
+                          std::fabs(from_inlet({l.x2 - o.x, o.y - l.y2}) + s) < 1e-4;
+            // The closing and its two pieces out to where the surfaces' outlines meet it.
+            EXPECT_EQ(across, 3);
+            // Closed through the joining lines at the trailing edge.
+            for (int j : {1, n})
+                outline.push_back({"LINE", "", 5, o.x + Q(j).x, o.y - Q(j).y, o.x + P(j).x,
+                                   o.y - P(j).y, 0, ""});
+            EXPECT_TRUE(closed_loops(outline));
+        }
     }
 }
 
@@ -174,19 +191,6 @@ TEST_F(RibsTest, OtherWingTypesLeaveTheInletOut) {
     const int n = m.np(1, np_total), ni = m.np(1, np_ninlet);
     EXPECT_EQ(rib_lines(1, origin(1)).size(), static_cast<std::size_t>(n - ni));
     EXPECT_EQ(rib_lines(5, origin(1)).size(), static_cast<std::size_t>(n - ni + 1));
-}
-
-TEST_F(RibsTest, ParachuteInletOfTooFewPointsStopsTheRun) {
-    wingtest::write_txt("a.txt", wingtest::four_digit(30), 3, 7);
-    build("pc");
-    try {
-        ribs_first(m);
-        FAIL() << "no error";
-    } catch (const RunError& e) {
-        EXPECT_NE(std::string(e.what()).find("rib 1: a parachute's air inlet needs at least 6"),
-                  std::string::npos)
-            << e.what();
-    }
 }
 
 }  // namespace cpw::ribtest

@@ -85,6 +85,13 @@ class RibsTest : public wingtest::WingTest {
         ribs3d(m);
     }
 
+    // The 2D drawing again empty after its header, for the next case of a table.
+    void fresh() {
+        m.dxf2d.file.close();
+        m.dxf2d.file.open(dir.file("canopywrights.dxf"));
+        dxfinit(m.dxf2d);
+    }
+
     // The grid place of rib i in the region starting at region_x * xkf.
     Pt origin(int i, double region_x = 700) const {
         const int c = (i - 1) / 6, r = (i - 1) - 6 * c;
@@ -139,12 +146,12 @@ class RibsTest : public wingtest::WingTest {
         return out;
     }
 
-    // The entities of a type and colour whose first point lies in the box.
+    // The entities of a type and colour (any for -1) whose first point lies in the box.
     std::vector<Ent> in_box(const std::string& type, int colour, double xa, double ya, double xb,
                             double yb) {
         std::vector<Ent> out;
         for (const Ent& e : entities())
-            if (e.type == type && e.colour == colour && xa <= e.x1 && e.x1 <= xb && ya <= e.y1 &&
+            if (e.type == type && (colour < 0 || e.colour == colour) && xa <= e.x1 && e.x1 <= xb && ya <= e.y1 &&
                 e.y1 <= yb)
                 out.push_back(e);
         return out;
