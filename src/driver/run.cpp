@@ -39,6 +39,8 @@ void phases(Model& m) {
     planform(m);
     ribs3d(m);
     // 8. rib patterns: first pass, holes, rods and mylars, cutting copy
+    ribs_first(m);
+    ribs_cut(m);
     // 9. orthographic views
     views(m);
     // 10. panel development
@@ -57,6 +59,7 @@ void phases(Model& m) {
     // 14. line table, single-skin tabs, lengths and cascades, brakes, line characteristics
     line_table(m);
     sstabs(m);
+    line_lengths(m);
     // 15. colour marks on the panels
     // 16. H, V and VH ribs
     // 17. longitudinal equilibrium, when equil_on is 1
