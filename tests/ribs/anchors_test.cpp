@@ -21,11 +21,13 @@ bool near_line(const std::vector<Seg>& segs, double x1, double y1, double x2, do
     return false;
 }
 
+class RibAnchors : public RibPatternTest {};
+
 // Origin of rib r on the rib grid of the small wing: one column, a row a rib.
 double x0_of(int) { return 700; }
 double y0_of(const Model& m, int r) { return 100 + (r - 1) * static_cast<double>(m.ribpitchy); }
 
-TEST_F(RibsTest, AnchorsLieOnTheLowerSurfaceAtTheirChordStationsBetweenTheirBrackets) {
+TEST_F(RibAnchors, AnchorsLieOnTheLowerSurfaceAtTheirChordStationsBetweenTheirBrackets) {
     design();
     m.rib(3, anchpct + 1) = 33.3;
     place();
@@ -56,7 +58,7 @@ TEST_F(RibsTest, AnchorsLieOnTheLowerSurfaceAtTheirChordStationsBetweenTheirBrac
     }
 }
 
-TEST_F(RibsTest, InletEndsLandOnThePointsWhereTheAirfoilWasSplit) {
+TEST_F(RibAnchors, InletEndsLandOnThePointsWhereTheAirfoilWasSplit) {
     wingtest::write_dat("a.dat", four_digit(30));
     wing("a.dat");
     rib_anchors(m);
@@ -72,7 +74,7 @@ TEST_F(RibsTest, InletEndsLandOnThePointsWhereTheAirfoilWasSplit) {
     }
 }
 
-TEST_F(RibsTest, TicksFromTheDrawnAnchorsToTheChordLine) {
+TEST_F(RibAnchors, TicksFromTheDrawnAnchorsToTheChordLine) {
     struct Case {
         int nanchor;
         double brake;
@@ -102,7 +104,7 @@ TEST_F(RibsTest, TicksFromTheDrawnAnchorsToTheChordLine) {
 
 // The anchor marks of the cutting copy: a column of three, three on the profile's normal, or
 // a triangle at the first of those.
-TEST_F(RibsTest, AnchorMarksOfEachStyleOnTheCuttingCopy) {
+TEST_F(RibAnchors, AnchorMarksOfEachStyleOnTheCuttingCopy) {
     for (int style : {1, 2, 3}) {
         SCOPED_TRACE("style " + std::to_string(style));
         fresh();
@@ -150,7 +152,7 @@ TEST_F(RibsTest, AnchorMarksOfEachStyleOnTheCuttingCopy) {
 
 // At each inlet end a 4 cm tick outwards across the profile; on the cutting copy two marks,
 // a line on layer "vents" or a line with its middle third left out along the same normal.
-TEST_F(RibsTest, InletEndTicksAndTheirMarksByStyle) {
+TEST_F(RibAnchors, InletEndTicksAndTheirMarksByStyle) {
     for (int style : {1, 2, 3}) {
         SCOPED_TRACE("style " + std::to_string(style));
         fresh();
@@ -201,7 +203,7 @@ TEST_F(RibsTest, InletEndTicksAndTheirMarksByStyle) {
     }
 }
 
-TEST_F(RibsTest, AdditionalPointsOnTheCuttingCopyOfEveryRib) {
+TEST_F(RibAnchors, AdditionalPointsOnTheCuttingCopyOfEveryRib) {
     wing();
     m.nextra_pts = 2;
     m.extra_x(1) = 3;
@@ -219,7 +221,7 @@ TEST_F(RibsTest, AdditionalPointsOnTheCuttingCopyOfEveryRib) {
 }
 
 // A line row the rib would carry off its lower surface stops the run; an unused row does not.
-TEST_F(RibsTest, AnAnchorRowOffTheLowerSurfaceStopsTheRun) {
+TEST_F(RibAnchors, AnAnchorRowOffTheLowerSurfaceStopsTheRun) {
     wing();
     m.rib(3, anchpct + 2) = 120;
     try {

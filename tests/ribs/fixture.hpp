@@ -26,7 +26,7 @@ struct Mark {
     int colour;
 };
 
-class RibsTest : public wingtest::WingTest {
+class RibPatternTest : public wingtest::WingTest {
   protected:
     void SetUp() override {
         WingTest::SetUp();

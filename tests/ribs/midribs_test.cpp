@@ -13,7 +13,7 @@ namespace cpw::ribstest {
 
 namespace {
 
-class Midribs : public RibsTest {
+class Midribs : public RibPatternTest {
   protected:
     // Ribs 1-2 on the 12 % section, 3-4 on a 16 % one; cells 2 and 3 get full middle ribs;
     // the panels' seam lines are their ribs' profiles a little longer, as skin tension makes
