@@ -7,6 +7,7 @@
 #include "driver/errors.hpp"
 #include "dxf/dxf.hpp"
 #include "export/export.hpp"
+#include "lines/lines.hpp"
 #include "report/report.hpp"
 #include "wing/wing.hpp"
 
@@ -49,8 +50,10 @@ void phases(Model& m) {
     // 11. 3D shaping, upper- and lower-surface panel patterns
     // 12. anchor points and marks, middle ribs, middle-rib marks on the panels
     // 13. calage, panel/rib coefficients, regular marks and seam-end marks
+    calage(m);
     panel_coefficients(m);
     // 14. line table, single-skin tabs, lengths and cascades, brakes, line characteristics
+    line_table(m);
     // 15. colour marks on the panels
     // 16. H, V and VH ribs
     // 17. longitudinal equilibrium, when equil_on is 1
