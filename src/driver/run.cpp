@@ -54,6 +54,8 @@ void phases(Model& m) {
     panel_coefficients(m);
     // 14. line table, single-skin tabs, lengths and cascades, brakes, line characteristics
     line_table(m);
+    sstabs(m);
+    line_lengths(m);
     // 15. colour marks on the panels
     // 16. H, V and VH ribs
     // 17. longitudinal equilibrium, when equil_on is 1
