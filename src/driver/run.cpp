@@ -8,6 +8,7 @@
 #include "dxf/dxf.hpp"
 #include "export/export.hpp"
 #include "lines/lines.hpp"
+#include "ribs/ribs.hpp"
 #include "wing/wing.hpp"
 
 namespace cpw {
@@ -38,6 +39,8 @@ void phases(Model& m) {
     planform(m);
     ribs3d(m);
     // 8. rib patterns: first pass, holes, rods and mylars, cutting copy
+    ribs_first(m);
+    ribs_cut(m);
     // 9. orthographic views
     views(m);
     // 10. panel development
