@@ -59,6 +59,7 @@ void phases(Model& m) {
     line_table(m);
     sstabs(m);
     line_lengths(m);
+    brake_lines(m);
     // 15. colour marks on the panels
     // 16. H, V and VH ribs
     // 17. longitudinal equilibrium, when equil_on is 1
