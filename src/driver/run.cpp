@@ -8,6 +8,8 @@
 #include "dxf/dxf.hpp"
 #include "export/export.hpp"
 #include "lines/lines.hpp"
+#include "report/report.hpp"
+#include "ribs/ribs.hpp"
 #include "wing/wing.hpp"
 
 namespace cpw {
@@ -38,6 +40,8 @@ void phases(Model& m) {
     planform(m);
     ribs3d(m);
     // 8. rib patterns: first pass, holes, rods and mylars, cutting copy
+    ribs_first(m);
+    ribs_cut(m);
     // 9. orthographic views
     views(m);
     // 10. panel development
@@ -48,15 +52,22 @@ void phases(Model& m) {
     intrados_edges(m);
     // 11. 3D shaping, upper- and lower-surface panel patterns
     // 12. anchor points and marks, middle ribs, middle-rib marks on the panels
+    rib_anchors(m);
+    midribs(m);
     // 13. calage, panel/rib coefficients, regular marks and seam-end marks
     calage(m);
     panel_coefficients(m);
     // 14. line table, single-skin tabs, lengths and cascades, brakes, line characteristics
+    line_table(m);
+    sstabs(m);
+    line_lengths(m);
+    brake_lines(m);
     // 15. colour marks on the panels
     // 16. H, V and VH ribs
     // 17. longitudinal equilibrium, when equil_on is 1
     // 18. report
     // 19. lines list and line labels
+    lines_list(m);
 
     // 20. 3D outputs: the wire model, the 3D surface drawing, the OpenSCAD model, the STL meshes
     wire3d(m);
@@ -65,7 +76,7 @@ void phases(Model& m) {
     stl_meshes(m);
 
     // 21. sheet titles and notes, then the trailer of the 2D drawing
-    dxfend(m.dxf2d);
+    sheet_notes(m);
 
     // 22. closing messages, after a warning for any drawing that had entities left out
     // Output is buffered: a full disk shows only when a file is closed, so close them before
