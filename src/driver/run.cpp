@@ -8,6 +8,7 @@
 #include "dxf/dxf.hpp"
 #include "export/export.hpp"
 #include "lines/lines.hpp"
+#include "report/report.hpp"
 #include "wing/wing.hpp"
 
 namespace cpw {
@@ -56,6 +57,7 @@ void phases(Model& m) {
     // 16. H, V and VH ribs
     // 17. longitudinal equilibrium, when equil_on is 1
     // 18. report
+    report(m);
     // 19. lines list and line labels
 
     // 20. 3D outputs: the wire model and the trailers of the 3D drawings
