@@ -9,6 +9,7 @@
 #include "export/export.hpp"
 #include "lines/lines.hpp"
 #include "report/report.hpp"
+#include "ribs/ribs.hpp"
 #include "wing/wing.hpp"
 
 namespace cpw {
@@ -39,6 +40,8 @@ void phases(Model& m) {
     planform(m);
     ribs3d(m);
     // 8. rib patterns: first pass, holes, rods and mylars, cutting copy
+    ribs_first(m);
+    ribs_cut(m);
     // 9. orthographic views
     views(m);
     // 10. panel development
@@ -53,19 +56,24 @@ void phases(Model& m) {
     calage(m);
     panel_coefficients(m);
     // 14. line table, single-skin tabs, lengths and cascades, brakes, line characteristics
+    line_table(m);
+    sstabs(m);
+    line_lengths(m);
+    brake_lines(m);
     // 15. colour marks on the panels
     // 16. H, V and VH ribs
     // 17. longitudinal equilibrium, when equil_on is 1
     // 18. report
     report(m);
     // 19. lines list and line labels
+    lines_list(m);
 
     // 20. 3D outputs: the wire model and the trailers of the 3D drawings
     dxfend(m.dxf3d);
     if (m.dxf3ds.file.is_open()) dxfend(m.dxf3ds);
 
     // 21. sheet titles and notes, then the trailer of the 2D drawing
-    dxfend(m.dxf2d);
+    sheet_notes(m);
 
     // 22. closing messages, after a warning for any drawing that had entities left out
     // Output is buffered: a full disk shows only when a file is closed, so close them before

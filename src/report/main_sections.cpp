@@ -146,23 +146,6 @@ int level_type(const Model& m, int l) {
     return lev >= 1 && lev <= max_levels ? m.corda(l, ctyplev + lev) : 0;
 }
 
-// The line-length totals and the lengths by type, as the lines list repeats them.
-void length_totals(Model& m) {
-    RecordFile& f = m.report;
-    f.write("(A,A,x,F8.2,x,A)", {"Total line lengths ", "(without loops) = ", m.totlen, "m"});
-    f.write("(A,A,x,F8.2,x,A)", {"Total line lengths ", "(with loops) = ", m.totlenl, "m"});
-    f.free({"(loops lengths according section 34 ", "or internal predefined values)"});
-    f.free({});
-    f.free({"Minimal lengths by types, including loops:"});
-    const int ntypes = std::min(m.ntypes, max_line_types);
-    for (int t = 1; t <= ntypes; ++t) {
-        if (!(m.ltlen(t) >= 1.0)) continue;
-        f.write("(A5,x,I2,x,F7.2,x,A,x,A15,x,A15,x,F6.2,x,A2,x,A4,x,F6.2,x,A2)",
-                {"Type ", m.ltnum(t), m.ltlen(t) / 50, "m", m.ltlabel[t], m.ltmat[t], m.lta(t),
-                 "mm", "loop", m.ltlooplen(t), "cm"});
-    }
-}
-
 void section4(Model& m) {
     RecordFile& f = m.report;
     const Table2<int>& C = m.corda;
@@ -177,7 +160,7 @@ void section4(Model& m) {
                 {l, C(l, cplan), C(l, clev), C(l, cord), C(l, cnpath), C(l, cnlev), C(l, crow),
                  C(l, crib), " L = ", m.llen(l), m.llene(l), m.lload(l), level_type(m, l)});
     f.free({});
-    length_totals(m);
+    line_totals(m, f);
     f.free({});
     f.free({"Additional detailed lines properties:"});
     f.free({});

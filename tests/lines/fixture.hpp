@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -42,7 +43,7 @@ inline Pt anchor(const Model& m, int i, int k, int stage = kan3d) {
 
 // The row of corda holding line (p, l, o); 0 when there is none.
 inline int line_of(const Model& m, int p, int l, int o) {
-    for (int k = 1; k <= m.nltot; ++k)
+    for (int k = 1, n = std::max(m.nlmain, m.nltot); k <= n; ++k)
         if (m.corda(k, cplan) == p && m.corda(k, clev) == l && m.corda(k, cord) == o) return k;
     return 0;
 }
