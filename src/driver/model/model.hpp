@@ -348,6 +348,9 @@ struct Model {
     // anchor slot 1..10), points 1..21 used; the wire model draws them.
     Table3<double> hx2, hy2, hz2, hx3, hy3, hz3;
 
+    // ---- report: the projected span (m) and aspect ratio, as section 1 prints them
+    double proj_span = 0.0, proj_ar = 0.0;
+
     // ---- vent pieces (drwvent), row i the vent of panel i, kept from call to call
     Table3<double> ufa, vfa;                // the vent piece: kinds 9-12, 14/15 and 24/25
     Table3<double> ufb, vfb;                // the inlet span moved to its reference point, 9-12
