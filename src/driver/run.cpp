@@ -6,6 +6,7 @@
 #include "driver/driver.hpp"
 #include "driver/errors.hpp"
 #include "dxf/dxf.hpp"
+#include "panels/panels.hpp"
 #include "wing/wing.hpp"
 
 namespace cpw {
@@ -44,11 +45,15 @@ void phases(Model& m) {
     inlet_zone(m);
     intrados_edges(m);
     // 11. 3D shaping, upper- and lower-surface panel patterns
+    shape3d(m);
+    extrados_panels(m);
+    intrados_panels(m);
     // 12. anchor points and marks, middle ribs, middle-rib marks on the panels
     // 13. calage, panel/rib coefficients, regular marks and seam-end marks
     panel_coefficients(m);
     // 14. line table, single-skin tabs, lengths and cascades, brakes, line characteristics
     // 15. colour marks on the panels
+    colour_marks(m);
     // 16. H, V and VH ribs
     // 17. longitudinal equilibrium, when equil_on is 1
     // 18. report
