@@ -144,7 +144,7 @@ void extrados_panels(Model& m) {
 
     for (int i = first_drawn_panel(m); i <= m.nribs - 1; ++i) {
         const int ivtype = static_cast<int>(m.rib(i + 1, venttype));
-        Panel pn{m, i, ivtype, m.gluevents == 1 && ivtype >= 1, pan::panel_place(m, i, false),
+        Panel pn{m, i, ivtype, pan::vent_on_upper(m, ivtype), pan::panel_place(m, i, false),
                  pan::contour_of(m, i), m.psize};
         const pan::Group grp = pan::group_of(m, i + 1);
         check_cuts(i, grp, pn.c);

@@ -130,7 +130,7 @@ void intrados_panels(Model& m) {
     if (m.shaping3d != 1 || m.wtype == "ss") return;
     for (int i = first_drawn_panel(m); i <= m.nribs - 1; ++i) {
         const int ivtype = static_cast<int>(m.rib(i + 1, venttype));
-        Panel pn{m, i, ivtype, m.gluevents == 1 && ivtype < 0, pan::panel_place(m, i, true),
+        Panel pn{m, i, ivtype, pan::vent_on_lower(m, ivtype), pan::panel_place(m, i, true),
                  pan::contour_of(m, i), m.psize};
         const pan::Group grp = pan::group_of(m, i + 1);
 

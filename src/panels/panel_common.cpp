@@ -49,6 +49,14 @@ int load_piece(Model& m, const Table3<double>& us, const Table3<double>& vs, int
     return last - first + 1;
 }
 
+bool vent_on_upper(const Model& m, int ivtype) {
+    return m.gluevents == 1 && (ivtype == 1 || ivtype == 4 || ivtype == 5 || ivtype == 6);
+}
+
+bool vent_on_lower(const Model& m, int ivtype) {
+    return m.gluevents == 1 && ivtype <= -1 && ivtype >= -6;
+}
+
 void outline(Model& m, int i, int n, Place p, int mode) {
     dpanelcc(m, i, m.uf, m.vf, n, p.x, p.y, mode);
     dpanelcc(m, i, m.uf, m.vf, n, p.x + copy2_shift * m.xkf, p.y, mode + 4);

@@ -46,6 +46,11 @@ Contour contour_of(const Model& m, int i);
 int load_piece(Model& m, const Table3<double>& us, const Table3<double>& vs, int i, int first,
                int last);
 
+// Whether the glue vent of type ivtype opens the upper or the lower panel at its inlet end:
+// only the types whose vent piece is drawn do, so that every cut outline closes.
+bool vent_on_upper(const Model& m, int ivtype);
+bool vent_on_lower(const Model& m, int ivtype);
+
 // The outline of the current piece of panel i in copy 1 by mode (1-4) and the cut outline in
 // copy 2 (mode + 4).
 void outline(Model& m, int i, int n, Place p, int mode);
