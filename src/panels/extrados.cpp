@@ -156,7 +156,6 @@ void extrados_panels(Model& m) {
             m.vpar(i, col + 1) = m.vfe(i, pn.c.b, k);
         }
 
-        // PENDING partial middle rib line
 
         switch (grp.up) {
             case 1:

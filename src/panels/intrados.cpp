@@ -149,7 +149,6 @@ void intrados_panels(Model& m) {
         m.vpar(i, vp_sewin_le) = m.sewin_le;
         m.vpar(i, vp_sewex_le) = m.sewex_le;
 
-        // PENDING partial middle rib line
 
         if (grp.low == 1) {
             check_cut(i, grp, pn.c);
