@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "driver/design_read.hpp"
 #include "driver/driver.hpp"
 #include "driver/errors.hpp"
 
@@ -144,10 +145,16 @@ void section_3(Model& m) {
     Table2<double>& R = m.rib;
     r.section = "section 3 (anchors)";
     r.skip(4);
-    for (int i = 1; i <= m.nribs; ++i)
+    for (int i = 1; i <= m.nribs; ++i) {
         r.read({&R(i, ribno), &R(i, nanchor), &R(i, anchpct), &R(i, anchpct + 1),
                 &R(i, anchpct + 2), &R(i, anchpct + 3), &R(i, anchpct + 4), &R(i, anchpct + 5)},
                rib_what("the anchor row of rib ", i));
+        // The anchor loops and the load shares run over the rows A to F a rib has.
+        const double na = R(i, nanchor);
+        if (!(na > -1.0 && na < 7.0))
+            r.fail(rib_what("rib ", i) + " has " + str(na) +
+                   " anchor rows; a rib has 0 to 6 (A to F)");
+    }
     const int n = m.nribs;
     for (int c = nanchor; c <= anchpct + 5; ++c) R(n + 1, c) = R(n - 1, c);
     // Row 0 takes what is known of rib 1 so far; later sections mirror their own columns.

@@ -30,14 +30,33 @@ void check_path(Model& m, int p, int j, bool brake, const std::string& what) {
     for (int l = 1; l <= max_levels; ++l) {
         const int lev = m.mc(p, j, mlev + 2 * (l - 1));
         const int ord = m.mc(p, j, mord + 2 * (l - 1));
-        check_range(r, lev, 0, max_levels, what + ": the line number of level " + str(l),
-                    "line numbers are 1 to 5 (0: no line at that level)");
+        // A line is keyed by its level and order: a pair that names another level would
+        // join the line to the wrong part of the cascade.
+        if (lev != 0 && lev != l) {
+            r.fail(what + ": the pair of level " + str(l) + " is (" + str(lev) + ", " + str(ord) +
+                   "); its first number is the level, " + str(l) +
+                   ", or 0 where the path has no line at that level");
+        }
         check_range(r, ord, 0, max_orders, what + ": the order of level " + str(l),
                     "orders are 1 to 100 (0: no line at that level)");
     }
-    check_range(r, m.mc(p, j, mrow), 1, max_anchors, what + ": the anchor row",
+    const int row = m.mc(p, j, mrow);
+    const int rib = m.mc(p, j, mrib);
+    check_range(r, row, 1, max_anchors, what + ": the anchor row",
                 "anchor rows are 1 to 6 (A to F)");
-    if (!brake) check_rib(m, r, m.mc(p, j, mrib), what + ": the anchor");
+    if (!brake) check_rib(m, r, rib, what + ": the anchor");
+    // Only the rows a rib has in section 3, and F, get a place in 3D: a path to another row
+    // would end at the wing's origin.
+    const int na = static_cast<int>(m.rib(rib, nanchor));
+    if (row != max_anchors && row > na) {
+        const std::string rows = na == 0   ? std::string("no anchor rows")
+                                 : na == 1 ? std::string("1 anchor row (A)")
+                                           : str(na) + " anchor rows (A to " +
+                                                 char('A' + na - 1) + ")";
+        r.fail(what + ": the anchor row is " + str(row) + " (" + char('A' + row - 1) +
+               "), but rib " + str(rib) + " has " + rows +
+               " in section 3; a path ends at one of them or at F");
+    }
 }
 
 void read_path(Model& m, int p, int j, int layout) {

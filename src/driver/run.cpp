@@ -6,6 +6,8 @@
 #include "driver/driver.hpp"
 #include "driver/errors.hpp"
 #include "dxf/dxf.hpp"
+#include "export/export.hpp"
+#include "lines/lines.hpp"
 #include "panels/panels.hpp"
 #include "wing/wing.hpp"
 
@@ -27,6 +29,7 @@ void phases(Model& m) {
     read_design(m);
 
     // 3. XFLR5 export, when xflr5_on is 1
+    if (m.xflr5_on == 1) xflr5_export(m);
 
     // 4. input check and optional outputs
     input_check(m);
@@ -50,8 +53,12 @@ void phases(Model& m) {
     intrados_panels(m);
     // 12. anchor points and marks, middle ribs, middle-rib marks on the panels
     // 13. calage, panel/rib coefficients, regular marks and seam-end marks
+    calage(m);
     panel_coefficients(m);
     // 14. line table, single-skin tabs, lengths and cascades, brakes, line characteristics
+    line_table(m);
+    sstabs(m);
+    line_lengths(m);
     // 15. colour marks on the panels
     colour_marks(m);
     // 16. H, V and VH ribs

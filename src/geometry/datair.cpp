@@ -139,12 +139,9 @@ void open_airfoil(Model& m, int i, Reader& file) {
     }
 }
 
-void datair(Model& m, int i, Reader& file) {
-    RecordFile& con = m.console;
+int datpoints(Model& m, int i, Reader& file, bool trace) {
     const std::string name = file.name();
     file.section = "airfoil of " + rib_name(i);
-
-    // ---- the points
     file.rewind();
     if (file.at_end())
         throw RunError(name, 0, "", "the airfoil file of " + rib_name(i) +
@@ -159,13 +156,24 @@ void datair(Model& m, int i, Reader& file) {
                                " points; a rib holds at most " + std::to_string(max_points) +
                                " contour points");
         if (more) file.read({&m.u(i, j, kfile), &m.v(i, j, kfile)}, "the x and y of a point");
-        // The trace shows the slot after the last point as the store holds it.
-        const double uj = j <= max_points ? m.u(i, j, kfile) : 0.0;
-        const double vj = j <= max_points ? m.v(i, j, kfile) : 0.0;
-        con.free({i, j, uj, vj});
+        if (trace) {
+            // The trace shows the slot after the last point as the store holds it.
+            const double uj = j <= max_points ? m.u(i, j, kfile) : 0.0;
+            const double vj = j <= max_points ? m.v(i, j, kfile) : 0.0;
+            m.console.free({i, j, uj, vj});
+        }
         if (!more) break;
         n = j;
     }
+    return n;
+}
+
+void datair(Model& m, int i, Reader& file) {
+    RecordFile& con = m.console;
+    const std::string name = file.name();
+
+    // ---- the points
+    const int n = datpoints(m, i, file, true);
     m.np(i, np_total) = n;
     con.free({"Num punts initial", n});
     if (n == 0)

@@ -17,6 +17,9 @@ void open_airfoil(Model& m, int i, Reader& file);
 // into u, v stage kfile, puts contour points on the air-inlet ends ventini, ventfin (% of
 // chord), sets np(i,1..4) and traces every value and decision on the console.
 void datair(Model& m, int i, Reader& file);
+// datpoints: the points of rib i's "dat" airfoil as the file gives them, unsplit, into u, v
+// stage kfile; returns their count. With trace, each read goes to the console as datair shows it.
+int datpoints(Model& m, int i, Reader& file, bool trace);
 // remapcont: console report on the spacing of points first..last of the polyline (x, y)
 // against a spacing law of nlaw points.
 void remapcont(Model& m, int first, int last, int nlaw, std::span<const double> x,

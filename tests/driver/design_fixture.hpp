@@ -79,7 +79,7 @@ inline std::string text(const std::map<int, std::string>& over = {}) {
 }
 
 // The model after sections 1 to 4 of an eight-rib half wing: chords 200 cm at rib 1 down by
-// 10 cm a rib, row 0 and row nribs+1 as the reader derives them.
+// 10 cm a rib, four anchor rows, row 0 and row nribs+1 as the reader derives them.
 inline std::unique_ptr<Model> model(double wscale = 1.0) {
     auto m = std::make_unique<Model>();
     m->nribs = 8;
@@ -92,6 +92,7 @@ inline std::unique_ptr<Model> model(double wscale = 1.0) {
         m->rib(i, yle) = 2.0 * i;
         m->rib(i, chord) = 210.0 - 10.0 * i;
         m->rib(i, yte) = m->rib(i, yle) + m->rib(i, chord);
+        m->rib(i, nanchor) = 4;   // anchor rows A to D, and F for the brakes
     }
     for (int c = 1; c <= 300; ++c) m->rib(0, c) = m->rib(1, c);
     m->rib(9, chord) = m->rib(7, chord);

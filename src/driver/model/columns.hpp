@@ -25,7 +25,10 @@ constexpr int kseamr = 10;       // seam line, side 2
 constexpr int kcutl = 11;        // cut line, side 1
 constexpr int kcutr = 12;        // cut line, side 2
 constexpr int kribcut = 16;      // rib cutting outline
-constexpr int kan3d = 17;        // line anchors in 3D, stages 17-20
+constexpr int kanwash = 17;      // line anchors after washin (u, v)
+constexpr int kanbeta = 18;      // line anchors after the inclination
+constexpr int kan3d = 19;        // line anchors in the wing frame: u = x, v = y, w = z
+constexpr int kan3d0 = 20;       // single skin: kan3d before the anchors move up to the skin
 constexpr int k3d = 47;          // rib points in the wing frame (3D shaping)
 constexpr int kmid3d = 48;       // cell mid points
 constexpr int kcrest = 49;       // ballooned cell crest
@@ -83,6 +86,8 @@ constexpr int vdispl = 50;
 constexpr int washin0 = 51;     // washin as written in section 1, used by washin law 0
 constexpr int loadw = 55;
 constexpr int midrib = 56;
+constexpr int mrlenex = 60;     // partial middle rib of the cell ending here: upper run, cm
+constexpr int mrlenin = 61;     // its lower run, cm
 constexpr int adjlenr = 79;
 constexpr int adjlenl = 80;
 constexpr int adjdif = 81;
@@ -96,6 +101,7 @@ constexpr int lewex = 97;
 constexpr int lewin0 = 98;
 constexpr int lewin = 99;
 constexpr int anchcm = 66;       // anchcm(k): column anchcm + k - 1, anchors from the nose, cm
+constexpr int mrrest = 107;      // scratch: length left over at a middle-rib cut, cm
 constexpr int anchu = 111;       // anchu(k): column anchu + k - 1
 constexpr int anchv = 121;
 constexpr int anchs = 131;
@@ -119,6 +125,19 @@ constexpr int mord = 3;          // level l: order within the level at column mo
 constexpr int mrow = 14;         // anchor row 1..6 (A..F)
 constexpr int mrib = 15;         // rib of the anchor
 constexpr int mtype = 31;        // level l: line type at column mtype + l - 1
+
+// ---- columns of corda(m, c): line segment m of the cascades
+constexpr int cplan = 1;         // plan (nplans + 1: the brake plan)
+constexpr int clev = 2;          // level 1 (riser) to 4
+constexpr int cord = 3;          // order within the level of the plan
+constexpr int cnpath = 4;        // consecutive path rows sharing the line
+constexpr int cnlev = 5;         // levels of the defining path row
+constexpr int crow = 6;          // anchor row of the defining path row, 1..6 (A..F)
+constexpr int crib = 7;          // anchor rib of the defining path row
+constexpr int cchord = 8;        // integer sum of the anchor weights of the target point
+constexpr int cpath = 9;         // the defining path row: the last of the run sharing the line
+constexpr int ctyplev = 30;      // level L: line type at column ctyplev + L
+constexpr int ctype = 40;        // line type of the line's own level
 
 // ---- columns of hvr(j, c): section-12 row j
 constexpr int hvnum = 1;         // row number as written

@@ -159,6 +159,39 @@ Model::Model() {
     jonc_pocket.reset("jonc_pocket", {{0, max_rod_groups}, {1, 10}});
     joncf.reset("joncf", {ribs, {1, max_rod_blocs}, {1, max_rod_groups}, {1, 6}});
 
+    mrcutex.reset("mrcutex", {ribs});
+    mrcutin.reset("mrcutin", {ribs});
+    jup.reset("jup", {ribs, {1, max_anchors}});
+    jlow.reset("jlow", {ribs, {1, max_anchors}});
+
+    const Bounds lns{1, max_lines};
+    const Bounds lpl{1, max_plans}, llv{1, max_levels}, lor{1, max_orders};
+    phi.reset("phi", {ribs});
+    chi.reset("chi", {ribs});
+    corda.reset("corda", {lns, {1, 50}});
+    anchload.reset("anchload", {ribs, {1, max_anchors}});
+    llen.reset("llen", {lns});
+    lelas.reset("lelas", {lns});
+    llene.reset("llene", {lns});
+    lload.reset("lload", {lns});
+    lcolor.reset("lcolor", {lns});
+    xseg.reset("xseg", {{0, max_lines}, {1, 3}});
+    yseg.reset("yseg", {{0, max_lines}, {1, 3}});
+    zseg.reset("zseg", {{0, max_lines}, {1, 3}});
+    xnod1.reset("xnod1", {lpl, llv, lor});
+    ynod1.reset("ynod1", {lpl, llv, lor});
+    znod1.reset("znod1", {lpl, llv, lor});
+    xnod2.reset("xnod2", {lpl, llv, lor});
+    ynod2.reset("ynod2", {lpl, llv, lor});
+    znod2.reset("znod2", {lpl, llv, lor});
+    ldang.reset("ldang", {lpl, llv, lor});
+    for (Table1<double>* t : {&llenm, &llenl, &lweight, &lsurf, &xlmid, &ylmid, &zlmid, &lreyn,
+                              &lcdl, &ldrag})
+        t->reset("line characteristics", {lns});
+    ltlen.reset("ltlen", {types});
+    ltlen0.reset("ltlen0", {types});
+    ltreyn.reset("ltreyn", {types});
+
     ufa.reset("ufa", {ribs, pts, {1, max_kinds}});
     vfa.reset("vfa", {ribs, pts, {1, max_kinds}});
     ufb.reset("ufb", {ribs, pts, {kind_seam1, kind_cut2}});

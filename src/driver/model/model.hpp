@@ -300,6 +300,50 @@ struct Model {
     // joncf(i, b, k, 6): rod length of rib i in group k of bloc b, cm; fields 1..5 unused.
     Table4<double> joncf;
 
+    // ---- rib patterns: the rib grid and the partial middle ribs
+    int ribcol = 0, ribrow = 0;             // place of the next rib: column, row of six
+    // mrcutex, mrcutin: contour index of the segment holding the upper and the lower cut of the
+    // partial middle rib of cell i-1..i, on rib i (0..100); 0 for a cell without one.
+    Table1<double> mrcutex, mrcutin;
+    // jup, jlow: the contour segment holding each anchor's chord position, stored as reals
+    // (rib 0..100, anchor 1..6), on the upper and on the lower surface.
+    Table2<double> jup, jlow;
+
+    // ---- suspension lines, brakes and calage
+    double calage_cm = 0.0;     // pilot centring, cm behind the central leading edge
+    double plumb_cm = 0.0;      // plumb point, cm
+    double hcp = 0.0;           // lines and risers, cm
+    double assiette = 0.0;      // pitch of the central chord, degrees
+    double glide_angle = 0.0;   // degrees
+    double aoa = 0.0;           // central angle of attack, degrees
+    double xkarab = 0.0, ykarab = 0.0, zkarab = 0.0;   // karabiner point, wing frame, cm
+    Table1<double> phi, chi;    // per rib (0..100): rib plane and chord against the glide path, rad
+    // corda: one row per line segment (1..500, columns of columns.hpp); rows 1..nlmain the
+    // main lines plan by plan and level by level, then the brake lines up to nltot
+    Table2<int> corda;
+    int nlmain = 0, nltot = 0;
+    Table2<double> anchload;    // load of anchor k of rib i (0..100, 1..6), kg
+    // Per line m (1..500): length between its nodes, elastic elongation, length to make (cm),
+    // load (kg); the colour when lines are coloured by type.
+    Table1<double> llen, lelas, llene, lload;
+    Table1<int> lcolor;
+    // xseg..zseg(m, c), m 0..500: c = 1 lower end, 2 upper end, 3 target point (cm); row 0 holds
+    // the karabiner's y and z.
+    Table2<double> xseg, yseg, zseg;
+    // Lower and upper ends of line (plan 1..10, level 1..5, order 1..100), cm.
+    Table3<double> xnod1, ynod1, znod1, xnod2, ynod2, znod2;
+    Table3<double> ldang;       // single skin: a top line's angle from the vertical less beta, deg
+    // Line characteristics per line: length to make, with loops (cm), weight (g), frontal area
+    // (mm2), mid-point (cm), Reynolds number, drag coefficient, drag (set by the equilibrium).
+    Table1<double> llenm, llenl, lweight, lsurf, xlmid, ylmid, zlmid, lreyn, lcdl, ldrag;
+    // Per line type (1..50): length with loops, length alone (cm, half wing), Reynolds number.
+    Table1<double> ltlen, ltlen0, ltreyn;
+    float totlenl = 0.0f;       // total line length with loops, both halves, m
+    double rmass = 0.0, rarea = 0.0;   // risers, both halves: kg, m2
+    double lmass = 0.0, larea = 0.0;   // all lines, both halves: kg, m2
+    double lcgx = 0.0, lcgy = 0.0, lcgz = 0.0;   // mass centre of the lines, cm
+    double cdlines = 0.0;       // area-weighted drag coefficient of all lines
+
     // ---- vent pieces (drwvent), row i the vent of panel i, kept from call to call
     Table3<double> ufa, vfa;                // the vent piece: kinds 9-12, 14/15 and 24/25
     Table3<double> ufb, vfb;                // the inlet span moved to its reference point, 9-12

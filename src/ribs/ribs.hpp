@@ -1,0 +1,38 @@
+#pragma once
+// Rib patterns: every rib of the half wing laid out on the rib grid, six ribs to a column, with
+// its holes, rods, mylars, anchor marks and middle ribs. Rib r sits at column int((r-1)/6), row
+// (r-1) mod 6; a profile point (u, v) is drawn at (x0 + u, y0 - v). Copy 1 (plotter) is at
+// 700 * xkf, its washin copy one sheet lower, copy 2 (cutting table) 2530 * xkf to the right.
+
+#include "driver/model/model.hpp"
+
+namespace cpw {
+
+// ---- rib outlines, holes, rods and mylars, cutting copy (phase 8, in run order)
+// First pass: per rib its numbers, the partial middle rib of the cell ending at it (both
+// copies, with mrlenex/mrlenin and mrcutex/mrcutin), the profile, washin copy, cutting outline
+// and joining lines, then its holes, rods and mylar. Rewrites the parachute inlet of stage
+// kribcut.
+void ribs_first(Model& m);
+// Second pass: the cutting copy of every rib outline, its closing lines, holes and number.
+void ribs_cut(Model& m);
+
+// ---- the rib grid, shared by every pass over the ribs
+// The origin of the grid place (ribcol, ribrow) in the region starting at region_x (already
+// times xkf): region_x + ribcol * ribpitchx, 100 * xkf + ribrow * ribpitchy, the products in
+// single precision.
+void rib_place(const Model& m, double region_x, double& x0, double& y0);
+// Moves the grid on past rib (or cell) i: ribcol = int(i / 6), ribrow = i - 6 * ribcol.
+void rib_advance(Model& m, int i);
+
+// ---- pieces of the first pass
+// Lightening holes of types 1 (ellipse), 3 (rounded triangle) and 4 (rounded quadrilateral) of
+// rib i at origin (x0, y0) in the colour; other types draw nothing.
+void rib_holes(Model& m, int i, double x0, double y0, int colour);
+// Nylon rods of every group whose rib range holds rib i (type-1 blocs, then type-2), pockets at
+// (x0, y0), and the nose mylar of its group; rod lengths into joncf(i, b, k, 6).
+void rib_rods_mylars(Model& m, int i, double x0, double y0);
+
+// ---- anchor points and their marks, middle ribs
+
+}  // namespace cpw
