@@ -9,6 +9,7 @@
 #include "export/export.hpp"
 #include "lines/lines.hpp"
 #include "panels/panels.hpp"
+#include "ribs/ribs.hpp"
 #include "wing/wing.hpp"
 
 namespace cpw {
@@ -39,6 +40,8 @@ void phases(Model& m) {
     planform(m);
     ribs3d(m);
     // 8. rib patterns: first pass, holes, rods and mylars, cutting copy
+    ribs_first(m);
+    ribs_cut(m);
     // 9. orthographic views
     views(m);
     // 10. panel development
@@ -59,6 +62,7 @@ void phases(Model& m) {
     line_table(m);
     sstabs(m);
     line_lengths(m);
+    brake_lines(m);
     // 15. colour marks on the panels
     colour_marks(m);
     // 16. H, V and VH ribs

@@ -26,8 +26,14 @@ void rib_place(const Model& m, double region_x, double& x0, double& y0);
 void rib_advance(Model& m, int i);
 
 // ---- pieces of the first pass
+// Partial middle rib of cell i-1..i, cut from rib i-1 at midrib(i) % of its chord from the
+// trailing edge and drawn half a row above rib i's place (x0, y0), on both copies; sets
+// mrlenex/mrlenin(i) (the profile's length from the trailing edge to the cut) and
+// mrcutex/mrcutin(i) (the segment holding the cut). A cut that the profile does not hold stops
+// the run.
+void partial_midrib(Model& m, int i, double x0, double y0);
 // Lightening holes of types 1 (ellipse), 3 (rounded triangle) and 4 (rounded quadrilateral) of
-// rib i at origin (x0, y0) in the colour; other types draw nothing.
+// rib i at origin (x0, y0) in the colour; other types, and shapes of no width, draw nothing.
 void rib_holes(Model& m, int i, double x0, double y0, int colour);
 // Nylon rods of every group whose rib range holds rib i (type-1 blocs, then type-2), pockets at
 // (x0, y0), and the nose mylar of its group; rod lengths into joncf(i, b, k, 6).

@@ -1,0 +1,139 @@
+// Lightening holes of a rib: ellipses, rounded triangles and rounded quadrilaterals, sized in %
+// of the rib's chord from a reference point.
+
+#include <cmath>
+#include <vector>
+
+#include "dxf/dxf.hpp"
+#include "ribs/rib_common.hpp"
+#include "ribs/ribs.hpp"
+
+namespace cpw {
+
+namespace {
+
+constexpr int hole_ellipse = 1;
+constexpr int hole_triangle = 3;
+constexpr int hole_quad = 4;
+
+struct Pt {
+    double x, y;
+};
+
+// The arc of a rounded corner: t from t0 in steps of dt while t <= limit. A corner whose step
+// does not advance gives its first point only; one that hardly turns stops after 64 points,
+// past its whole turn.
+template <class F>
+void corner_arc(std::vector<Pt>& out, double t0, double dt, double limit, F at) {
+    if (!(dt > 0)) {
+        if (t0 <= limit) out.push_back(at(t0));
+        return;
+    }
+    int k = 0;
+    for (double t = t0; t <= limit && k < 64; t = t + dt, ++k) out.push_back(at(t));
+}
+
+// Rounded triangle: a side of |w| from P at angle phi (mirrored for w < 0), a vertical side of
+// height h from P, corners of radius r.
+std::vector<Pt> triangle(const Model& m, Pt p, double w, double h, double r, double angle) {
+    const double pi = m.pi;
+    const double phi = angle * pi / 180;
+    const double s = w > 0 ? 1.0 : -1.0;
+    const double b = std::fabs(w);
+    const Pt a{p.x, p.y};
+    const Pt bb{p.x + s * b * std::cos(phi), p.y + b * std::sin(phi)};
+    const Pt k{p.x, p.y + h};
+    const double gamma = pi / 2 - phi;
+    const double e = to_single(std::sqrt(b * b + h * h - 2 * b * h * std::cos(gamma)));
+    const double kappa = std::acos((e * e + h * h - b * b) / (2 * h * e));
+    const double beta = std::acos((e * e + b * b - h * h) / (2 * b * e));
+    const double ra = r / std::sin(gamma / 2), rb = r / std::sin(beta / 2),
+                 rk = r / std::sin(kappa / 2);
+    const Pt ca{a.x + ra * s * std::cos(gamma / 2 + phi), a.y + ra * std::sin(gamma / 2 + phi)};
+    const Pt cb{bb.x + rb * (-s * std::cos(beta / 2 - phi)), bb.y + rb * std::sin(beta / 2 - phi)};
+    const Pt ck{k.x + rk * s * std::sin(kappa / 2), k.y + rk * (-std::cos(kappa / 2))};
+
+    // The turns at B and K and their sixths are single-precision values, and so is the 0.01
+    // the arcs may overrun by.
+    const double over = static_cast<double>(0.01f);
+    const double turn_b = to_single(pi - beta), turn_k = to_single(pi - kappa);
+    std::vector<Pt> pts;
+    corner_arc(pts, 0.0, (pi - gamma) / 6, (pi - gamma) + over, [&](double t) {
+        return Pt{ca.x - s * r * std::cos(t), ca.y - r * std::sin(t)};
+    });
+    corner_arc(pts, phi, to_single(turn_b / 6), phi + turn_b + over, [&](double t) {
+        return Pt{cb.x + s * r * std::sin(t), cb.y - r * std::cos(t)};
+    });
+    corner_arc(pts, kappa, to_single(turn_k / 6), pi + over, [&](double t) {
+        return Pt{ck.x + s * r * std::cos(t), ck.y + r * std::sin(t)};
+    });
+    if (!pts.empty()) pts.push_back(pts.front());
+    return pts;
+}
+
+// Rounded quadrilateral: sides |w| and h from P, the first at angle phi, mirrored for w < 0.
+std::vector<Pt> quadrilateral(const Model& m, Pt p, double w, double h, double r, double angle) {
+    const double pi = m.pi;
+    const double phi = angle * pi / 180;
+    const double s = w > 0 ? 1.0 : -1.0;
+    const double b = std::fabs(w);
+    const double c = std::cos(phi), sn = std::sin(phi);
+    const Pt a = p;
+    const Pt bb{a.x + s * b * c, a.y + b * sn};
+    const Pt k{bb.x - s * h * sn, bb.y + h * c};
+    const Pt d{to_single(a.x - s * h * sn), to_single(a.y + h * c)};
+    const Pt ca{a.x + r * (s * c - s * sn), a.y + r * (sn + c)};
+    const Pt cb{bb.x + r * (-s * c - s * sn), bb.y + r * (c - sn)};
+    const Pt ck{k.x + r * (s * sn - s * c), k.y + r * (-sn - c)};
+    const Pt cd{d.x + r * (s * c + s * sn), d.y + r * (sn - c)};
+    // Start angle of each corner's arc and the way it turns.
+    struct Corner {
+        Pt c;
+        double a0;
+    };
+    const double dir = s > 0 ? 1.0 : -1.0;
+    const Corner corners[4] = {
+        {ca, s > 0 ? pi + phi : -phi},
+        {cb, s > 0 ? 3 * pi / 2 + phi : -pi / 2 - phi},
+        {ck, s > 0 ? phi : pi - phi},
+        {cd, s > 0 ? pi / 2 + phi : pi / 2 - phi},
+    };
+    std::vector<Pt> pts;
+    for (const Corner& q : corners) {
+        for (int n = 0; n <= 6; ++n) {
+            const double t = n * pi / 12;
+            const double at = q.a0 + dir * t;
+            pts.push_back({q.c.x + r * std::cos(at), q.c.y + r * std::sin(at)});
+        }
+    }
+    pts.push_back(pts.front());
+    return pts;
+}
+
+}  // namespace
+
+void rib_holes(Model& m, int i, double x0, double y0, int colour) {
+    const int nh = static_cast<int>(m.hol(i, 1, hnhol));
+    const double c = m.rib(i, chord);
+    for (int h = 1; h <= nh; ++h) {
+        const int type = static_cast<int>(m.hol(i, h, htype));
+        const Pt p{m.hol(i, h, hxpct) * c / 100, m.hol(i, h, hypct) * c / 100};
+        const double w = m.hol(i, h, hwidth) * c / 100;
+        const double ht = m.hol(i, h, hheight) * c / 100;
+        const double r = m.hol(i, h, hradius) * c / 100;
+        const double angle = m.hol(i, h, hangle);
+        std::vector<Pt> pts;
+        if (type == hole_ellipse) {
+            // The ellipse has always taken its angle as radians, as it stands in the file.
+            ellipse(m, x0 + p.x, y0 - p.y, w, ht, angle, colour);
+        } else if (type == hole_triangle && w != 0) {
+            pts = triangle(m, p, w, ht, r, angle);
+        } else if (type == hole_quad && w != 0) {
+            pts = quadrilateral(m, p, w, ht, r, angle);
+        }
+        for (std::size_t k = 0; k + 1 < pts.size(); ++k)
+            line(m, x0 + pts[k].x, y0 - pts[k].y, x0 + pts[k + 1].x, y0 - pts[k + 1].y, colour);
+    }
+}
+
+}  // namespace cpw

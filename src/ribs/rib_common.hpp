@@ -1,0 +1,38 @@
+#pragma once
+// Shared by the rib passes: the regions of the rib grid, the units, and a profile point as the
+// sheet takes it.
+
+#include <cmath>
+
+#include "driver/model/model.hpp"
+
+namespace cpw {
+
+// Regions along x, times xkf: the plotter copy of the ribs and, beside it, their cutting copy.
+constexpr double lay_ribs = 700.0;
+constexpr double lay_ribscut = 2530.0;
+// The washin copy lies one sheet lower; the sheet height is a single-precision value.
+constexpr double lay_washin = static_cast<double>(890.95f);
+
+// Seam allowances and the dot step of numbers come in mm; the single-precision 0.1 turns them
+// into cm, and the cut lengths depend on that value.
+constexpr double rib_mm_to_cm = static_cast<double>(0.1f);
+
+// Mark kind of the rib numbers: typm3 the text height, typm6 the dot step in mm.
+constexpr int mark_ribno = 9;
+
+// Colours of the rib drawings.
+constexpr int col_seam = 1;     // profile, the whole cutting copy
+constexpr int col_pcinlet = 2;  // a parachute's inlet closed on the cutting copy
+constexpr int col_cut = 3;      // cutting outline and holes of the plotter copy
+constexpr int col_join = 5;     // lines joining the cutting outline to the profile
+constexpr int col_text = 7;     // rib numbers
+
+inline double to_single(double v) { return static_cast<double>(static_cast<float>(v)); }
+
+inline double span_of(double x1, double y1, double x2, double y2) {
+    const double dx = x2 - x1, dy = y2 - y1;
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+}  // namespace cpw
