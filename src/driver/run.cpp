@@ -56,6 +56,8 @@ void phases(Model& m) {
     extrados_panels(m);
     intrados_panels(m);
     // 12. anchor points and marks, middle ribs, middle-rib marks on the panels
+    rib_anchors(m);
+    midribs(m);
     // 13. calage, panel/rib coefficients, regular marks and seam-end marks
     calage(m);
     panel_coefficients(m);
