@@ -70,7 +70,9 @@ void phases(Model& m) {
     colour_marks(m);
     // 16. H, V and VH ribs
     // 17. longitudinal equilibrium, when equil_on is 1
+    if (m.equil_on == 1) equilibrium(m);
     // 18. report
+    report(m);
     // 19. lines list and line labels
     lines_list(m);
 
