@@ -59,6 +59,7 @@ void phases(Model& m) {
     sstabs(m);
     line_lengths(m);
     brake_lines(m);
+    line_characteristics(m);
     // 15. colour marks on the panels
     // 16. H, V and VH ribs
     // 17. longitudinal equilibrium, when equil_on is 1
