@@ -8,6 +8,7 @@
 #include "dxf/dxf.hpp"
 #include "export/export.hpp"
 #include "lines/lines.hpp"
+#include "report/report.hpp"
 #include "ribs/ribs.hpp"
 #include "wing/wing.hpp"
 
@@ -65,13 +66,14 @@ void phases(Model& m) {
     // 17. longitudinal equilibrium, when equil_on is 1
     // 18. report
     // 19. lines list and line labels
+    lines_list(m);
 
     // 20. 3D outputs: the wire model and the trailers of the 3D drawings
     dxfend(m.dxf3d);
     if (m.dxf3ds.file.is_open()) dxfend(m.dxf3ds);
 
     // 21. sheet titles and notes, then the trailer of the 2D drawing
-    dxfend(m.dxf2d);
+    sheet_notes(m);
 
     // 22. closing messages, after a warning for any drawing that had entities left out
     // Output is buffered: a full disk shows only when a file is closed, so close them before

@@ -207,6 +207,8 @@ Model::Model() {
     for (Table2<double>* t : {&dev_pl1x, &dev_pl1y, &dev_pl2x, &dev_pl2y, &dev_pr1x, &dev_pr1y,
                               &dev_pr2x, &dev_pr2y})
         t->reset("dev_strip", {{0, 0}, pts});
+
+    plan_first.reset("plan_first", {{2, 5}});
 }
 
 }  // namespace cpw

@@ -362,6 +362,26 @@ struct Model {
     // the flat stations (row 0).
     Table2<double> dev_x, dev_y, dev_z;
     Table2<double> dev_pl1x, dev_pl1y, dev_pl2x, dev_pl2y, dev_pr1x, dev_pr1y, dev_pr2x, dev_pr2y;
+
+    // ---- report, equilibrium, lines list and sheet notes
+    // Flat area (m2, both halves), flat span (m) and aspect ratio of the wing.
+    double flat_area = 0.0, flat_span = 0.0, flat_ar = 0.0;
+    std::string llabel[max_lines + 1];      // 4-character label of each line (1..500)
+    Table1<int> plan_first;                 // first line of plans 2..5; 0 while unset
+    // Equilibrium results: forces N, lengths m, angles radians.
+    double eqmql = 0.0;                     // quick-links, kg
+    double eqdlines = 0.0, eqdpilot = 0.0;  // drag of all lines (both halves) and of the pilot
+    double eqyl = 0.0, eqzl = 0.0;          // centre of the lines' drag
+    double proj_area = 0.0, eqarea = 0.0;   // projected area and the area used, m2
+    double eqweight = 0.0, eqmass = 0.0;
+    double eqgamma = 0.0, eqpitch = 0.0, eqgr = 0.0;
+    double eqk1 = 0.0, eqk2 = 0.0, eqk = 0.0;
+    double eqspeed = 0.0;
+    double eqlift = 0.0, eqliftadj = 0.0, eqdrag = 0.0, eqdragadj = 0.0, eqdtotal = 0.0;
+    int eqwarn[6] = {0, 0, 0, 0, 0, 0};     // 1..5: method did not converge
+    double eqypilot = 0.0, eqyk = 0.0, eqdi = 0.0;
+    double eqpy = 0.0, eqpz = 0.0, eqry = 0.0, eqrz = 0.0, eqcgy = 0.0, eqcgz = 0.0;
+    double eqdcp = 0.0;                     // wing mass centre to centre of pressure, mm
 };
 
 }  // namespace cpw
