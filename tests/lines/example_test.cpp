@@ -52,7 +52,7 @@ struct Example {
         first_computations(m);
         planform(m);
         ribs3d(m);
-        anchors_2d(m);
+        rib_anchors(m);
         calage(m);
         line_table(m);
         sstabs(m);
