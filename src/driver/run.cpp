@@ -65,7 +65,9 @@ void phases(Model& m) {
     // 15. colour marks on the panels
     // 16. H, V and VH ribs
     // 17. longitudinal equilibrium, when equil_on is 1
+    if (m.equil_on == 1) equilibrium(m);
     // 18. report
+    report(m);
     // 19. lines list and line labels
     lines_list(m);
 
