@@ -7,6 +7,8 @@ namespace cpw {
 
 void report(Model& m) {
     report_main(m);
+    report_details(m);
+    report_closing(m);
 }
 
 }  // namespace cpw

@@ -26,7 +26,7 @@ Records headings(const Records& r) {
         std::size_t d = k;
         while (d < l.size() && std::isdigit(static_cast<unsigned char>(l[d]))) ++d;
         if (d > k && d + 1 < l.size() && l[d] == '.' && l[d + 1] == ' ' &&
-            std::isupper(static_cast<unsigned char>(l[d + 2])))
+            std::isalnum(static_cast<unsigned char>(l[d + 2])))
             h.push_back(l.substr(k, d - k));
     }
     return h;
@@ -45,7 +45,12 @@ TEST(ReportExample, EveryExampleWritesItsSectionsInOrder) {
         ASSERT_FALSE(r.empty());
         EXPECT_EQ(r[0], "");
         EXPECT_EQ(r[1].rfind(" HALCYRAS WINGWORKS PARAGLIDING ", 0), 0u);
-        EXPECT_EQ(headings(r), (Records{"1", "2", "3", "4", "5", "6"}));
+        // Only ds-40 has rods; every 3D-shaping type the reader takes gives section 9; no example
+        // asks for the calage variation.
+        Records want = {"1", "2", "3", "4", "5", "6"};
+        if (std::string(name) == "ds-40") want.push_back("8");
+        for (const char* k : {"9", "10", "11", "12", "14", "16", "18", "19"}) want.push_back(k);
+        EXPECT_EQ(headings(r), want);
     }
 }
 
