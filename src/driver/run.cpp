@@ -7,6 +7,7 @@
 #include "driver/errors.hpp"
 #include "dxf/dxf.hpp"
 #include "export/export.hpp"
+#include "internal/internal.hpp"
 #include "lines/lines.hpp"
 #include "report/report.hpp"
 #include "ribs/ribs.hpp"
@@ -62,6 +63,7 @@ void phases(Model& m) {
     brake_lines(m);
     // 15. colour marks on the panels
     // 16. H, V and VH ribs
+    hvribs(m);
     // 17. longitudinal equilibrium, when equil_on is 1
     // 18. report
     // 19. lines list and line labels
