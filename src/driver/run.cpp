@@ -53,6 +53,8 @@ void phases(Model& m) {
     intrados_edges(m);
     // 11. 3D shaping, upper- and lower-surface panel patterns
     // 12. anchor points and marks, middle ribs, middle-rib marks on the panels
+    rib_anchors(m);
+    midribs(m);
     // 13. calage, panel/rib coefficients, regular marks and seam-end marks
     calage(m);
     panel_coefficients(m);
@@ -65,6 +67,7 @@ void phases(Model& m) {
     // 16. H, V and VH ribs
     hvribs(m);
     // 17. longitudinal equilibrium, when equil_on is 1
+    if (m.equil_on == 1) equilibrium(m);
     // 18. report
     // 19. lines list and line labels
     lines_list(m);

@@ -29,6 +29,10 @@ constexpr int kanwash = 17;      // line anchors after washin (u, v)
 constexpr int kanbeta = 18;      // line anchors after the inclination
 constexpr int kan3d = 19;        // line anchors in the wing frame: u = x, v = y, w = z
 constexpr int kan3d0 = 20;       // single skin: kan3d before the anchors move up to the skin
+constexpr int kmidrib = 43;      // full middle rib of cell i (between ribs i-1 and i), row i
+constexpr int kmidribml = 44;    // the middle line of panel i-1 that it is stretched to
+constexpr int kmidribtmp = 45;   // the middle rib before the stretching
+constexpr int kmidribcut = 46;   // its cutting outline
 constexpr int k3d = 47;          // rib points in the wing frame (3D shaping)
 constexpr int kmid3d = 48;       // cell mid points
 constexpr int kcrest = 49;       // ballooned cell crest
@@ -107,6 +111,11 @@ constexpr int anchv = 121;
 constexpr int anchs = 131;
 constexpr int thick = 148;
 constexpr int thickpct = 149;
+// Full middle rib of the cell ending at this rib: run k = 1 upper, 2 inlet, 3 lower at column
+// base + k - 1; mrlrib of the rib, mrlpan of the panel's middle line, mrldif the difference.
+constexpr int mrlrib = 150;
+constexpr int mrlpan = 153;
+constexpr int mrldif = 156;
 constexpr int thickf = 160;
 constexpr int venttype = 165;
 constexpr int joncgrp = 166;     // rod group of the rib in bloc 1 (0 none)
