@@ -137,20 +137,16 @@ void place21(Model& m, int i, int a, const Table3<double>& ul, const Table3<doub
 void stripflat(Model& m, int i) {
     flatt(i, rungs - 1, m.rx, m.ry, m.rz, m.pl1x, m.pl1y, m.pl2x, m.pl2y, m.pr1x, m.pr1y,
           m.pr2x, m.pr2y);
-    // Rung 21 starts at the last far left point along the last far rung, at its 3D length.
-    const int j = rungs - 1;
-    const double ox = m.pl2x(i, j), oy = m.pl2y(i, j);
-    const double dx = m.pr2x(i, j) - ox, dy = m.pr2y(i, j) - oy;
-    const double theta = (dx != 0.0 || dy != 0.0) ? std::atan(dy / dx) : 0.0;
-    const double d1 = dist3(m, i, rungs, i + 1, rungs);
-    if (!(d1 > 0.0))
+    if (!(dist3(m, i, rungs, i + 1, rungs) > 0.0))
         throw RunError("flattening the strip between element lines " + std::to_string(i) +
                        " and " + std::to_string(i + 1) + ": at its last point the two lines "
                        "meet, so the piece has no width there; check the section-12 row");
-    m.pl1x(i, rungs) = ox;
-    m.pl1y(i, rungs) = oy;
-    m.pr1x(i, rungs) = ox + d1 * std::cos(theta);
-    m.pr1y(i, rungs) = oy + d1 * std::sin(theta);
+    // Rung 21 is the last step's far rung: the end line then meets both sides' last points,
+    // so the cut outline closes, and both sides keep their 3D lengths.
+    m.pl1x(i, rungs) = m.pl2x(i, rungs - 1);
+    m.pl1y(i, rungs) = m.pl2y(i, rungs - 1);
+    m.pr1x(i, rungs) = m.pr2x(i, rungs - 1);
+    m.pr1y(i, rungs) = m.pr2y(i, rungs - 1);
 }
 
 double edgeangle(double px, double py, double qx, double qy) {
