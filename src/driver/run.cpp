@@ -9,6 +9,7 @@
 #include "export/export.hpp"
 #include "internal/internal.hpp"
 #include "lines/lines.hpp"
+#include "panels/panels.hpp"
 #include "report/report.hpp"
 #include "ribs/ribs.hpp"
 #include "wing/wing.hpp"
@@ -52,6 +53,9 @@ void phases(Model& m) {
     inlet_zone(m);
     intrados_edges(m);
     // 11. 3D shaping, upper- and lower-surface panel patterns
+    shape3d(m);
+    extrados_panels(m);
+    intrados_panels(m);
     // 12. anchor points and marks, middle ribs, middle-rib marks on the panels
     rib_anchors(m);
     midribs(m);
@@ -64,11 +68,13 @@ void phases(Model& m) {
     line_lengths(m);
     brake_lines(m);
     // 15. colour marks on the panels
+    colour_marks(m);
     // 16. H, V and VH ribs
     hvribs(m);
     // 17. longitudinal equilibrium, when equil_on is 1
     if (m.equil_on == 1) equilibrium(m);
     // 18. report
+    report(m);
     // 19. lines list and line labels
     lines_list(m);
 

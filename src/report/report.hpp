@@ -8,6 +8,23 @@
 
 namespace cpw {
 
+// ---- the report cpw-out.txt
+// The whole report, section by section in its fixed order (1 to 19, no 13 and 15).
+void report(Model& m);
+// Header and sections 1 to 6: main figures, calage, ribs, lines, seam adjustment, panel checks;
+// sets flat_area, flat_span, flat_ar, proj_area, proj_span and proj_ar on the way.
+void report_main(Model& m);
+// Section 7: risers and calage under the speed system and the trimmers, and the calage chart on
+// sheet 2-1. Written only when calvar_on is 1.
+void report_calage_variation(Model& m);
+// Sections 8 to 16: rods, 3D-shaping zones, panel/rib ratios, airfoil points, glide-path angles,
+// risers and the line-type table.
+void report_details(Model& m);
+// Section 17: the equilibrium estimate, its inputs and the drag of every line.
+void report_equilibrium(Model& m);
+// Sections 18 and 19, the last lines of the report.
+void report_closing(Model& m);
+
 // ---- longitudinal equilibrium, lines list and sheet notes
 // Glide angle, speed, forces and the pilot's place for pitch balance by solve_method 1..6, from
 // the section-35 coefficients; overwrites the line drags (method 5 also vflow and the line

@@ -344,6 +344,9 @@ struct Model {
     double lcgx = 0.0, lcgy = 0.0, lcgz = 0.0;   // mass centre of the lines, cm
     double cdlines = 0.0;       // area-weighted drag coefficient of all lines
 
+    // ---- report: the projected span (m) and aspect ratio, as section 1 prints them
+    double proj_span = 0.0, proj_ar = 0.0;
+
     // ---- vent pieces (drwvent), row i the vent of panel i, kept from call to call
     Table3<double> ufa, vfa;                // the vent piece: kinds 9-12, 14/15 and 24/25
     Table3<double> ufb, vfb;                // the inlet span moved to its reference point, 9-12

@@ -1,0 +1,93 @@
+// The example designs run as a user runs them: every one writes a whole report, its sections in
+// order, and the figures of section 1 agree with the console's area line and the planform.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "../driver/program.hpp"
+#include "driver/driver.hpp"
+#include "driver/records.hpp"
+
+namespace cpw::reporttest {
+
+namespace {
+
+using Records = std::vector<std::string>;
+
+// The section headings of a report, in the order they appear.
+Records headings(const Records& r) {
+    Records h;
+    for (const std::string& l : r) {
+        std::size_t k = l.find_first_not_of(' ');
+        if (k == std::string::npos || k > 1) continue;
+        std::size_t d = k;
+        while (d < l.size() && std::isdigit(static_cast<unsigned char>(l[d]))) ++d;
+        if (d > k && d + 1 < l.size() && l[d] == '.' && l[d + 1] == ' ' &&
+            std::isalnum(static_cast<unsigned char>(l[d + 2])))
+            h.push_back(l.substr(k, d - k));
+    }
+    return h;
+}
+
+}  // namespace
+
+TEST(ReportExample, EveryExampleWritesItsSectionsInOrder) {
+    for (const char* name : {"ds-40", "ss-small", "pc-small"}) {
+        SCOPED_TRACE(name);
+        testing::Scratch s;
+        testing::copy_example(s, name);
+        const testing::Outcome o = testing::run_program(s);
+        ASSERT_EQ(o.status, 0) << o.err;
+        const Records r = testing::split_lines(testing::slurp(s / "cpw-out.txt"));
+        ASSERT_FALSE(r.empty());
+        EXPECT_EQ(r[0], "");
+        EXPECT_EQ(r[1].rfind(" HALCYRAS WINGWORKS PARAGLIDING ", 0), 0u);
+        // Only ds-40 has rods; every 3D-shaping type the reader takes gives section 9; no example
+        // asks for the calage variation.
+        Records want = {"1", "2", "3", "4", "5", "6"};
+        if (std::string(name) == "ds-40") want.push_back("8");
+        for (const char* k : {"9", "10", "11", "12", "14", "16", "18", "19"}) want.push_back(k);
+        EXPECT_EQ(headings(r), want);
+    }
+}
+
+TEST(ReportExample, MainFiguresOfDs40MatchTheAreaLineAndThePlanform) {
+    testing::Scratch s;
+    testing::copy_example(s, "ds-40");
+    const testing::Outcome o = testing::run_program(s);
+    ASSERT_EQ(o.status, 0) << o.err;
+    const Records r = testing::split_lines(testing::slurp(s / "cpw-out.txt"));
+
+    Model m;
+    {
+        testing::InDir here(s.dir());
+        m.console.open((s.root() / "console.txt").string());
+        m.design.open("canopywrights.txt");
+        read_design(m);
+    }
+    const double span = m.rib(m.nribs, xflat) * 2 / 100;
+    const double pspan = m.rib(m.nribs, xvault) * 2 / 100;
+
+    const std::size_t k = o.out.find(" Area = ");
+    ASSERT_NE(k, std::string::npos);
+    const std::string area = o.out.substr(k + 8, 5);   // F5.2 of the console line
+    const auto at = [&](const std::string& first) {
+        for (std::size_t i = 0; i < r.size(); ++i)
+            if (r[i].rfind(first, 0) == 0) return r[i];
+        return std::string();
+    };
+    // The report's flat area is the console's, to the hundredth.
+    EXPECT_EQ(at("Flat area = ").substr(13, 5), area);
+    EXPECT_EQ(at("Flat span = "), format("(A,1x,F5.2,A,F6.1,A)",
+                                         {"Flat span = ", span, " m  ", span / 0.3048, " ft"}));
+    EXPECT_EQ(at("Projected span = "),
+              format("(A,1x,F5.2,A,F6.1,A)",
+                     {"Projected span = ", pspan, " m  ", pspan / 0.3048, " ft"}));
+    EXPECT_EQ(at(" Ribs number  = "), format("(A,I12)", {" Ribs number  = ", 2 * m.nribs}));
+    EXPECT_EQ(at("Flat area = "), "Flat area =  23.92 m2  257.5 ft2");
+}
+
+}  // namespace cpw::reporttest
