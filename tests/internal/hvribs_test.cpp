@@ -219,9 +219,10 @@ TEST_F(HvrTest, LoopPassesOverOtherTypesAndTheCentreRibWithoutCell) {
     row(2, {2, 1.5, 2, 2, 3, 2, 5, 0, 0, 0});
     row(3, {3, 1, 0, 2, 1, 2, 5, 0, 0, 0});
     m.xrib1 = 0.005f;
+    const std::size_t before = lines2d().size();
     hvribs(m);
     EXPECT_DOUBLE_EQ(m.sewvrib, 0.8);
-    EXPECT_TRUE(lines2d().empty());
+    EXPECT_EQ(lines2d().size(), before);
     // With a centre cell the H rib from rib 0 is built.
     m.xrib1 = 20;
     hvribs(m);
