@@ -192,14 +192,6 @@ Model::Model() {
     ltlen0.reset("ltlen0", {types});
     ltreyn.reset("ltreyn", {types});
 
-    const Bounds hpts{1, 50}, slots{1, 10};
-    hx2.reset("hx2", {ribs, hpts, slots});
-    hy2.reset("hy2", {ribs, hpts, slots});
-    hz2.reset("hz2", {ribs, hpts, slots});
-    hx3.reset("hx3", {ribs, hpts, slots});
-    hy3.reset("hy3", {ribs, hpts, slots});
-    hz3.reset("hz3", {ribs, hpts, slots});
-
     ufa.reset("ufa", {ribs, pts, {1, max_kinds}});
     vfa.reset("vfa", {ribs, pts, {1, max_kinds}});
     ufb.reset("ufb", {ribs, pts, {kind_seam1, kind_cut2}});

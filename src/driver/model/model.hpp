@@ -344,10 +344,6 @@ struct Model {
     double lcgx = 0.0, lcgy = 0.0, lcgz = 0.0;   // mass centre of the lines, cm
     double cdlines = 0.0;       // area-weighted drag coefficient of all lines
 
-    // ---- H, V and VH ribs: the two 3D edges of each type-1 H rib (rib 0..100, point 1..50,
-    // anchor slot 1..10), points 1..21 used; the wire model draws them.
-    Table3<double> hx2, hy2, hz2, hx3, hy3, hz3;
-
     // ---- report: the projected span (m) and aspect ratio, as section 1 prints them
     double proj_span = 0.0, proj_ar = 0.0;
 
