@@ -12,37 +12,18 @@ namespace {
 using dev::dist2d;
 using dev::edge_length;
 
-// Arc lengths from point 1 along one developed edge of row i, points 1..j2+1, into stage k.
-void arcs(Model& m, int i, int k, const Table2<double>& x1, const Table2<double>& y1,
-          const Table2<double>& x2, const Table2<double>& y2, int j1, int j2) {
-    m.u(i, j1, k) = 0.0;
-    for (int j = j1; j <= j2; ++j)
-        m.u(i, j + 1, k) = m.u(i, j, k) + dist2d(x1(i, j), y1(i, j), x2(i, j), y2(i, j));
-}
-
-// The section-5 law along one upper edge of length len: point 1 takes the first breakpoint's
-// width, the others the law at their arc length.
+// The section-5 law along one upper edge of length len, columns 1 and 2 of the table, from
+// point 1.
 void tension6(Model& m, int i, int k, double len, const char* edge) {
-    const Table2<double>& t = m.skin_tension;
-    double s[7], w[7];
-    for (int q = 1; q <= 6; ++q) {
-        s[q] = len * (100.0 - t(7 - q, 1)) / 100.0;
-        w[q] = t(7 - q, 2) * m.rib(i, wpanex) / 100.0;
-    }
-    const int jv = dev::range(m, i).jv;
-    m.v(i, 1, k) = w[1];
-    for (int j = 2; j <= jv; ++j)
-        m.v(i, j, k) = dev::law6(i, s, w, m.u(i, j, k), std::string("upper surface, ") + edge);
+    dev::tension6(m, i, k, len, 1, 2, m.rib(i, wpanex), 1, dev::range(m, i).jv,
+                  std::string("upper surface, ") + edge);
 }
 
 // The section-31 law of rib r along one upper edge of length len: breakpoints taken in reverse
 // so that they run from point 1 towards the inlet; a point on no segment has no tension.
 void tension31(Model& m, int i, int k, int r, double len, const char* edge) {
     const int n = m.skinnew_np(r);
-    for (int q = 1; q <= n; ++q) {
-        m.xsobnew(i, q) = len * (100.0 - m.skinnew(r, n - q + 1, 1)) / 100.0;
-        m.ysobnew(i, q) = m.skinnew(r, n - q + 1, 2) * m.rib(i, wpanex) / 100.0;
-    }
+    dev::breakpoints31(m, i, r, len, 1, 2, m.rib(i, wpanex));
     const int jv = dev::range(m, i).jv;
     for (int j = 1; j <= jv; ++j) {
         double w = 0.0;
@@ -89,8 +70,8 @@ void extrados_edges(Model& m) {
     const bool law31 = m.skinnew_on == 1;
     for (int i = i0; i <= nr - 1; ++i) {
         const int jv = dev::range(m, i).jv;
-        arcs(m, i, ktenl, m.pl1x, m.pl1y, m.pl2x, m.pl2y, 1, jv - 1);
-        arcs(m, i, ktenr, m.pr1x, m.pr1y, m.pr2x, m.pr2y, 1, jv - 1);
+        dev::arcs(m, i, ktenl, m.pl1x, m.pl1y, m.pl2x, m.pl2y, 1, jv - 1);
+        dev::arcs(m, i, ktenr, m.pr1x, m.pr1y, m.pr2x, m.pr2y, 1, jv - 1);
         if (!law31) {
             tension6(m, i, ktenl, m.rib(i, lenex), "left edge");
             tension6(m, i, ktenr, m.rib(i + 1, lenex), "right edge");

@@ -116,11 +116,7 @@ void inlet_zone(Model& m) {
 
     for (int i = i0; i <= nr - 1; ++i) {
         const dev::Range c = dev::range(m, i);
-        for (int k = kseaml; k <= kcutr; ++k)  // stages 9-12 are kinds 9-12 of the stores
-            for (int j = c.jv; j <= c.jf; ++j) {
-                m.ufv(i, j - c.jv + 1, k) = m.uf(i, j - c.jv + 1, k) = m.u(i, j, k);
-                m.vfv(i, j - c.jv + 1, k) = m.vf(i, j - c.jv + 1, k) = m.v(i, j, k);
-            }
+        dev::store_panel(m, i, c.jv, c.jf, m.ufv, m.vfv);
         for (int k = kseaml; k <= kcutr; ++k)
             for (int j = 1; j <= c.je; ++j) {
                 m.u(i, j, k) = m.usalvat(i, j, k);

@@ -16,26 +16,12 @@ namespace {
 using dev::dist2d;
 using dev::line_length;
 
-void arcs(Model& m, int i, int k, const Table2<double>& x1, const Table2<double>& y1,
-          const Table2<double>& x2, const Table2<double>& y2, int j1, int j2) {
-    m.u(i, j1, k) = 0.0;
-    for (int j = j1; j <= j2; ++j)
-        m.u(i, j + 1, k) = m.u(i, j, k) + dist2d(x1(i, j), y1(i, j), x2(i, j), y2(i, j));
-}
-
 // The section-5 law along one lower edge of length len, columns 3 and 4 of the table: the
 // positions count from the rear end, so row 6 gives the breakpoint nearest the front end.
 void tension6(Model& m, int i, int k, double len, const char* edge) {
-    const Table2<double>& t = m.skin_tension;
-    double s[7], w[7];
-    for (int q = 1; q <= 6; ++q) {
-        s[q] = len * (100.0 - t(7 - q, 3)) / 100.0;
-        w[q] = t(7 - q, 4) * m.rib(i, wpanin) / 100.0;
-    }
     const dev::Range c = dev::range(m, i);
-    m.v(i, c.jf, k) = w[1];
-    for (int j = c.jf + 1; j <= c.je; ++j)
-        m.v(i, j, k) = dev::law6(i, s, w, m.u(i, j, k), std::string("lower surface, ") + edge);
+    dev::tension6(m, i, k, len, 3, 4, m.rib(i, wpanin), c.jf, c.je,
+                  std::string("lower surface, ") + edge);
 }
 
 std::string rib_seam(int r, const char* which) {
@@ -148,18 +134,13 @@ void intrados_edges(Model& m) {
     if (law31) {
         // Breakpoints of every rib's law along its own lower surface, front end first; the
         // right edge of a panel takes those of the rib at its right.
-        for (int i = i0; i <= nr; ++i) {
-            const int n = m.skinnew_np(i);
-            for (int q = 1; q <= n; ++q) {
-                m.xsobnew(i, q) = m.rib(i, lenin) * (100.0 - m.skinnew(i, n - q + 1, 3)) / 100.0;
-                m.ysobnew(i, q) = m.skinnew(i, n - q + 1, 4) * m.rib(i, wpanin) / 100.0;
-            }
-        }
+        for (int i = i0; i <= nr; ++i)
+            dev::breakpoints31(m, i, i, m.rib(i, lenin), 3, 4, m.rib(i, wpanin));
     }
     for (int i = i0; i <= nr - 1; ++i) {
         const dev::Range c = dev::range(m, i);
-        arcs(m, i, ktenl, m.pl1x, m.pl1y, m.pl2x, m.pl2y, c.jf, c.je - 1);
-        arcs(m, i, ktenr, m.pr1x, m.pr1y, m.pr2x, m.pr2y, c.jf, c.je - 1);
+        dev::arcs(m, i, ktenl, m.pl1x, m.pl1y, m.pl2x, m.pl2y, c.jf, c.je - 1);
+        dev::arcs(m, i, ktenr, m.pr1x, m.pr1y, m.pr2x, m.pr2y, c.jf, c.je - 1);
         if (!law31) {
             tension6(m, i, ktenl, m.rib(i, lenin), "left edge");
             tension6(m, i, ktenr, m.rib(i + 1, lenin), "right edge");
@@ -187,11 +168,7 @@ void intrados_edges(Model& m) {
 
     for (int i = i0; i <= nr - 1; ++i) {
         const dev::Range c = dev::range(m, i);
-        for (int k = kseaml; k <= kcutr; ++k)  // stages 9-12 are kinds 9-12 of the stores
-            for (int j = c.jf; j <= c.je; ++j) {
-                m.ufi(i, j - c.jf + 1, k) = m.uf(i, j - c.jf + 1, k) = m.u(i, j, k);
-                m.vfi(i, j - c.jf + 1, k) = m.vf(i, j - c.jf + 1, k) = m.v(i, j, k);
-            }
+        dev::store_panel(m, i, c.jf, c.je, m.ufi, m.vfi);
     }
 }
 

@@ -94,6 +94,41 @@ bool law_points(int i, int r, int n, const Table2<double>& xs, const Table2<doub
     return true;
 }
 
+void arcs(Model& m, int i, int k, const Table2<double>& x1, const Table2<double>& y1,
+          const Table2<double>& x2, const Table2<double>& y2, int j1, int j2) {
+    m.u(i, j1, k) = 0.0;
+    for (int j = j1; j <= j2; ++j)
+        m.u(i, j + 1, k) = m.u(i, j, k) + dist2d(x1(i, j), y1(i, j), x2(i, j), y2(i, j));
+}
+
+void tension6(Model& m, int i, int k, double len, int scol, int wcol, double width, int j1,
+              int j2, const std::string& edge) {
+    const Table2<double>& t = m.skin_tension;
+    double s[7], w[7];
+    for (int q = 1; q <= 6; ++q) {
+        s[q] = len * (100.0 - t(7 - q, scol)) / 100.0;
+        w[q] = t(7 - q, wcol) * width / 100.0;
+    }
+    m.v(i, j1, k) = w[1];
+    for (int j = j1 + 1; j <= j2; ++j) m.v(i, j, k) = law6(i, s, w, m.u(i, j, k), edge);
+}
+
+void breakpoints31(Model& m, int row, int r, double len, int scol, int wcol, double width) {
+    const int n = m.skinnew_np(r);
+    for (int q = 1; q <= n; ++q) {
+        m.xsobnew(row, q) = len * (100.0 - m.skinnew(r, n - q + 1, scol)) / 100.0;
+        m.ysobnew(row, q) = m.skinnew(r, n - q + 1, wcol) * width / 100.0;
+    }
+}
+
+void store_panel(Model& m, int i, int j1, int j2, Table3<double>& su, Table3<double>& sv) {
+    for (int k = kseaml; k <= kcutr; ++k)
+        for (int j = j1; j <= j2; ++j) {
+            su(i, j - j1 + 1, k) = m.uf(i, j - j1 + 1, k) = m.u(i, j, k);
+            sv(i, j - j1 + 1, k) = m.vf(i, j - j1 + 1, k) = m.v(i, j, k);
+        }
+}
+
 void rebuild_zone(Table3<double>& u, Table3<double>& v, int i, int k, int from, int to,
                   double scale, double phi) {
     if (from == to) return;

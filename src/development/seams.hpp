@@ -51,6 +51,23 @@ double law6(int i, const double* s, const double* w, double arc, const std::stri
 bool law_points(int i, int r, int n, const Table2<double>& xs, const Table2<double>& ws, int row,
                 double arc, double& width, const std::string& edge);
 
+// Arc lengths along one developed edge of row i from point j1 (length 0) to point j2+1, into
+// stage k: the sums of the strip sides (x1, y1)-(x2, y2).
+void arcs(Model& m, int i, int k, const Table2<double>& x1, const Table2<double>& y1,
+          const Table2<double>& x2, const Table2<double>& y2, int j1, int j2);
+// The section-5 law along one edge of row i of length len, into stage k of points j1..j2: the
+// positions from column scol of the table, the widths from column wcol as shares of `width`;
+// point j1 takes the first breakpoint's width, the others the law at their arc length.
+void tension6(Model& m, int i, int k, double len, int scol, int wcol, double width, int j1,
+              int j2, const std::string& edge);
+// The breakpoints of rib r's section-31 law, in reverse so that they run from the front end,
+// into row `row` of xsobnew/ysobnew: positions from column scol over len, widths from column
+// wcol as shares of `width`.
+void breakpoints31(Model& m, int row, int r, double len, int scol, int wcol, double width);
+// Copies stages kseaml..kcutr of row i, points j1..j2, into point 1 on of the panel store uf/vf
+// and of the surface's own store su/sv (stages 9-12 are kinds 9-12 of the stores).
+void store_panel(Model& m, int i, int j1, int j2, Table3<double>& su, Table3<double>& sv);
+
 // Rebuilds stage k of row i from point `from` towards point `to` (either direction): each
 // segment keeps its length times `scale` and its direction turned by `phi` (radians,
 // counter-clockwise), point `from` stays. The segments are read before any point moves.

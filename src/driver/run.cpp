@@ -67,6 +67,7 @@ void phases(Model& m) {
     sstabs(m);
     line_lengths(m);
     brake_lines(m);
+    line_characteristics(m);
     // 15. colour marks on the panels
     colour_marks(m);
     // 16. H, V and VH ribs

@@ -2,40 +2,20 @@
 // the pocket outline; on the rib's cutting copy the end marks; in the rod region the pocket
 // piece with the rib number. loffset moves the rod curve outward or inward of the airfoil.
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 
-#include "dxf/dxf.hpp"
 #include "pieces/pieces.hpp"
-#include "pieces/rod_common.hpp"
+#include "pieces/pocket_common.hpp"
 
 namespace cpw {
 
 namespace {
 
-// Colours of the rod lines, their end marks and the pocket outline.
-constexpr int rod_line_colour = 150;
-constexpr int rod_mark_colour = 160;
+// Colour of the pocket outline, on the rib and as a piece.
 constexpr int pocket_colour = 30;
-// Above this dot step (mm) the pocket piece carries the rib number.
-constexpr double number_step_min = 0.01;
 
-// Work polylines: the rod curve in the first half, an offset line in the second.
-constexpr std::size_t half = static_cast<std::size_t>(max_points);
-using Work = std::array<double, 2 * max_points>;
-
-struct Origin {
-    double x0, y0;
-};
-
-// Offset line from the second half of the work polylines, segment by segment.
-void draw_offset(Model& m, const Work& x, const Work& y, int n, Origin o, int colour) {
-    for (int j = 1; j <= n - 1; ++j) {
-        const std::size_t a = half + static_cast<std::size_t>(j - 1);
-        line(m, o.x0 + x[a], o.y0 - y[a], o.x0 + x[a + 1], o.y0 - y[a + 1], colour);
-    }
-}
+constexpr std::size_t half = pocket_half;
 
 }  // namespace
 
@@ -97,17 +77,8 @@ void pjoncs(Model& m, int i, const Table3<double>& xjonc, int n, const Table2<do
     // A rod left out by joncs has no points: nothing to draw, length 0.
     if (n < 2) return;
     check_rod_points(i, n);
-    for (int j = 1; j <= n - 1; ++j) {
-        const double dx = xjonc(i, j + 1, 1) - xjonc(i, j, 1);
-        const double dy = xjonc(i, j + 1, 2) - xjonc(i, j, 2);
-        rib(i, jonclen) = rib(i, jonclen) + std::sqrt(dx * dx + dy * dy);
-    }
-
-    Work x{}, y{};
-    for (int j = 1; j <= n; ++j) {
-        x[static_cast<std::size_t>(j - 1)] = xjonc(i, j, 1);
-        y[static_cast<std::size_t>(j - 1)] = xjonc(i, j, 2);
-    }
+    PocketWork x{}, y{};
+    rib(i, jonclen) = load_rod(xjonc, i, n, x, y);
     const Origin on_rib{x0, y0};
     const Origin on_cut{x0 + lay_ribscut_shift * xkf, y0};
     const Origin on_rods{x0 + lay_rods_shift * xkf, y0};
@@ -117,10 +88,7 @@ void pjoncs(Model& m, int i, const Table3<double>& xjonc, int n, const Table2<do
     // The two rod lines, each with a cutting mark at both ends on both copies of the rib.
     for (const double d : {-c1, -(c1 + c3)}) {
         loffset(x, y, n, d);
-        draw_offset(m, x, y, n, on_rib, rod_line_colour);
-        for (const Origin o : {on_rib, on_cut})
-            for (const std::size_t e : {first, last})
-                point(m, o.x0 + x[e], o.y0 - y[e], rod_mark_colour);
+        rod_line(m, x, y, n, on_rib, on_cut);
     }
 
     // The pocket's long edges on the rib and as a piece, then its two end closings.
@@ -128,12 +96,7 @@ void pjoncs(Model& m, int i, const Table3<double>& xjonc, int n, const Table2<do
     int edge = 0;
     for (const double d : {c2 - c1, -(c1 + c3 + c4)}) {
         loffset(x, y, n, d);
-        for (int j = 1; j <= n - 1; ++j) {
-            const std::size_t a = half + static_cast<std::size_t>(j - 1);
-            for (const Origin o : {on_rib, on_rods})
-                line(m, o.x0 + x[a], o.y0 - y[a], o.x0 + x[a + 1], o.y0 - y[a + 1],
-                     pocket_colour);
-        }
+        pocket_edge(m, x, y, n, on_rib, pocket_colour, on_rods, pocket_colour);
         px[static_cast<std::size_t>(edge)] = x[first];
         py[static_cast<std::size_t>(edge)] = y[first];
         qx[static_cast<std::size_t>(edge)] = x[last];
@@ -145,17 +108,7 @@ void pjoncs(Model& m, int i, const Table3<double>& xjonc, int n, const Table2<do
         line(m, o.x0 + qx[1], o.y0 - qy[1], o.x0 + qx[0], o.y0 - qy[0], pocket_colour);
     }
 
-    // The rib number runs along the rod a quarter of the way from its upper end; a short rod
-    // still starts it on its second point.
-    if (m.typm5(mark_rib_number) > number_step_min) {
-        const int k = std::max(static_cast<int>(0.25 * n), 2);
-        const RodLine r{x, y, n};
-        const int b = r.before(k);
-        const int f = r.after(k);
-        const double a = b >= 1 ? r.slope_angle(b, k) : f <= n ? r.slope_angle(k, f) : 0.0;
-        romano(m, i, on_rods.x0 + r.px(k), y0 - r.py(k), a,
-               number_mm_to_cm * m.typm5(mark_rib_number), pocket_colour);
-    }
+    rod_number(m, i, x, y, n, on_rods.x0, y0, pocket_colour);
 }
 
 }  // namespace cpw

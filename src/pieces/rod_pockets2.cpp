@@ -2,32 +2,22 @@
 // marks and the pocket outline on the rib, the end marks on its cutting copy, the pocket piece
 // with the rib number in the rod region. loffset2 moves a polyline square to its segments.
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 
-#include "dxf/dxf.hpp"
 #include "pieces/pieces.hpp"
-#include "pieces/rod_common.hpp"
+#include "pieces/pocket_common.hpp"
 
 namespace cpw {
 
 namespace {
 
-constexpr int rod_line_colour = 150;
-constexpr int rod_mark_colour = 160;
 constexpr int rib_outline_colour = 30;
 constexpr int piece_colour = 10;
-constexpr double number_step_min = 0.01;
 // Turns a segment's direction round; the single-precision pi widened to double.
 constexpr double pi_single = static_cast<double>(3.14159265358979323846f);
 
-constexpr std::size_t half = static_cast<std::size_t>(max_points);
-using Work = std::array<double, 2 * max_points>;
-
-struct Origin {
-    double x0, y0;
-};
+constexpr std::size_t half = pocket_half;
 
 }  // namespace
 
@@ -62,33 +52,18 @@ void pjoncs2(Model& m, int i, const Table3<double>& xjonc2, int n, const Table2<
     // A rod left out by joncs2 has no points: nothing to draw, length 0.
     if (n < 2) return;
     check_rod_points(i, n);
-    for (int j = 1; j <= n - 1; ++j) {
-        const double dx = xjonc2(i, j + 1, 1) - xjonc2(i, j, 1);
-        const double dy = xjonc2(i, j + 1, 2) - xjonc2(i, j, 2);
-        rib(i, jonclen) = rib(i, jonclen) + std::sqrt(dy * dy + dx * dx);
-    }
-
-    Work x{}, y{};
-    for (int j = 1; j <= n; ++j) {
-        x[static_cast<std::size_t>(j - 1)] = xjonc2(i, j, 1);
-        y[static_cast<std::size_t>(j - 1)] = xjonc2(i, j, 2);
-    }
+    PocketWork x{}, y{};
+    rib(i, jonclen) = load_rod(xjonc2, i, n, x, y);
     const Origin on_rib{x0, y0};
     const Origin on_cut{x0 + lay_ribscut_shift * xkf, y0};
     const Origin on_rods{x0 + lay_rods_shift * xkf, y0};
     const std::size_t first = half;
     const std::size_t last = half + static_cast<std::size_t>(n - 1);
-    auto seg = [&](Origin o, std::size_t a, std::size_t b, int colour) {
-        line(m, o.x0 + x[a], o.y0 - y[a], o.x0 + x[b], o.y0 - y[b], colour);
-    };
 
     // The rod lines, left and right of the rod, each with its four end marks.
     for (const double d : {-c3 / 2.0, c3 / 2.0}) {
         loffset2(x, y, n, d);
-        for (std::size_t a = first; a < last; ++a) seg(on_rib, a, a + 1, rod_line_colour);
-        for (const Origin o : {on_rib, on_cut})
-            for (const std::size_t e : {first, last})
-                point(m, o.x0 + x[e], o.y0 - y[e], rod_mark_colour);
+        rod_line(m, x, y, n, on_rib, on_cut);
     }
 
     // The long edges of the pocket, on the rib and as a piece, then the two closings.
@@ -96,10 +71,7 @@ void pjoncs2(Model& m, int i, const Table3<double>& xjonc2, int n, const Table2<
     int edge = 0;
     for (const double d : {-c3 / 2.0 - c2, c4 + c3 / 2.0}) {
         loffset2(x, y, n, d);
-        for (std::size_t a = first; a < last; ++a) {
-            seg(on_rib, a, a + 1, rib_outline_colour);
-            seg(on_rods, a, a + 1, piece_colour);
-        }
+        pocket_edge(m, x, y, n, on_rib, rib_outline_colour, on_rods, piece_colour);
         const std::size_t e = static_cast<std::size_t>(edge);
         sx[e] = x[first];
         sy[e] = y[first];
@@ -116,17 +88,8 @@ void pjoncs2(Model& m, int i, const Table3<double>& xjonc2, int n, const Table2<
     for (const auto& p : places)
         line(m, p.o.x0 + ex[1], p.o.y0 - ey[1], p.o.x0 + ex[0], p.o.y0 - ey[0], p.colour);
 
-    // The rib number a quarter along the rod, reading toward larger x; a short rod still
-    // starts it on its second point.
-    if (m.typm5(mark_rib_number) > number_step_min) {
-        const int k = std::max(static_cast<int>(0.25 * n), 2);
-        const RodLine r{x, y, n};
-        const int b = r.before(k);
-        const int f = r.after(k);
-        const double a = b >= 1 ? r.slope_angle(b, k) : f <= n ? r.slope_angle(k, f) : 0.0;
-        romano(m, i, on_rods.x0 + r.px(k), y0 - r.py(k), a,
-               number_mm_to_cm * m.typm5(mark_rib_number), piece_colour);
-    }
+    // The rib number reads toward larger x.
+    rod_number(m, i, x, y, n, on_rods.x0, y0, piece_colour);
 }
 
 }  // namespace cpw

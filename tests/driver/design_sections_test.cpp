@@ -6,6 +6,7 @@
 
 #include "design_fixture.hpp"
 #include "driver/errors.hpp"
+#include "progress.hpp"
 
 namespace cpw {
 namespace {
@@ -31,39 +32,9 @@ int line_of(const std::string& file, const std::string& what) {
 TEST(DesignSections, ValidFileGivesEveryProgressMessageInOrder) {
     auto m = model();
     const std::string out = read(*m, text());
-    const std::vector<std::string> expected = {
-        " 05-Skin tension read",
-        " 06-Sewing allowances read",
-        " 07-Marks read",
-        " 08-Calage read",
-        " 09-Lines read",
-        " 10-Brakes read",
-        " 11-Ramifications read",
-        " 12-H V VH ribs read",
-        " 15-Extrados colors read",
-        " 16-Intrados colors read",
-        " 17-Aditional rib points read",
-        " 18-Elastic lines corrections read",
-        " 19-DXF layer names read",
-        " 20-DXF mark types read",
-        " 21-Joncs definition read",
-        " 22-Nose mylars definition read",
-        " 23-Tab reinforcements definition read",
-        " 24-General 2D DXF options read",
-        " 25-General 3D DXF options read",
-        " 26-Glue vents read",
-        " 27-Special wingtip read",
-        " 28-Parameters for calage variation read",
-        " 29-3D-Shaping read",
-        " 30-Airfoil modification read",
-        " 31-New skin tension read",
-        " 32-Parameters for part separation read",
-        " 33-Parameters for detailed risers read",
-        " 34-Parameters for lines characteristics table read",
-        " 35-Parameters for solve equilibrium read",
-        " 36-Parameters for xflr5 analysis read",
-        " 37-Some special parameters read",
-    };
+    // Sections 1 to 4 are read before this phase; the closing line comes after it.
+    const std::vector<std::string> expected(testing::progress.begin() + 4,
+                                            testing::progress.end() - 1);
     EXPECT_EQ(lines_of(out), expected);
     EXPECT_TRUE(m->design.at_end());
 }

@@ -1,7 +1,6 @@
 #pragma once
 // A small wing with its line plans set up directly in a model: the arched, tapered four-rib wing
-// of the wing tests placed in 3D, its anchors put on the lower surface of every profile (and
-// their upper-surface brackets found) as the rib patterns leave them, two line plans with paths
+// of the wing tests placed in 3D with its anchors on the rib profiles, two line plans with paths
 // of 2, 3 and 4 levels, a brake plan, a line-type table and the calage values.
 
 #include <gtest/gtest.h>
@@ -17,6 +16,7 @@
 #include "../wing/fixture.hpp"
 #include "driver/errors.hpp"
 #include "lines/lines.hpp"
+#include "ribs/ribs.hpp"
 
 namespace cpw::linetest {
 
@@ -48,26 +48,6 @@ inline int line_of(const Model& m, int p, int l, int o) {
     return 0;
 }
 
-// The anchors of every rib on its lower surface at their chord positions, with the upper
-// segment holding the same position, as the rib-pattern phase leaves them.
-inline void anchors_2d(Model& m) {
-    for (int i = 0; i <= m.nribs; ++i) {
-        const int n = m.np(i, np_total), b = m.np(i, np_inlet1);
-        for (int k = 1; k <= 6; ++k) {
-            const double x = m.rib(i, chord) * m.rib(i, anchpct + k - 1) / 100;
-            for (int j = b; j < n; ++j) {
-                const double u1 = m.u(i, j, kprof), u2 = m.u(i, j + 1, kprof);
-                if (!(u1 <= x && x <= u2)) continue;
-                const double v1 = m.v(i, j, kprof), v2 = m.v(i, j + 1, kprof);
-                m.u(i, k, kanch) = x;
-                m.v(i, k, kanch) = v1 + (v2 - v1) / (u2 - u1) * (x - u1);
-            }
-            for (int j = b; j >= 2; --j)
-                if (m.u(i, j, kprof) <= x && x <= m.u(i, j - 1, kprof)) m.jup(i, k) = j;
-        }
-    }
-}
-
 using Pairs = std::vector<std::pair<int, int>>;
 
 class LinesTest : public wingtest::WingTest {
@@ -86,7 +66,7 @@ class LinesTest : public wingtest::WingTest {
         for (int i = 1; i <= m.nribs; ++i) m.rib(i, loadw) = 1;
         first_computations(m);
         ribs3d(m);
-        anchors_2d(m);
+        rib_anchors(m);
         design_values();
     }
 

@@ -44,7 +44,7 @@ TEST_F(Nodes, AnchorsSitOnTheirRibsAndTheBrakePointTakesTheLawsHeight) {
     m.brake_y(2) = 1;
     m.rib(2, vdispl) = 4;   // lowered rib with washin: the anchors follow its contour
     ribs3d(m);
-    anchors_2d(m);
+    rib_anchors(m);
     table();
     for (int i = 1; i <= m.nribs; ++i)
         for (int k = 1; k <= 4; ++k) {

@@ -33,7 +33,7 @@ class SingleSkin : public LinesTest {
         }
         first_computations(m);
         ribs3d(m);
-        anchors_2d(m);
+        rib_anchors(m);
         design_values();
         plans();
         calage(m);

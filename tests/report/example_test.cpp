@@ -45,10 +45,13 @@ TEST(ReportExample, EveryExampleWritesItsSectionsInOrder) {
         ASSERT_FALSE(r.empty());
         EXPECT_EQ(r[0], "");
         EXPECT_EQ(r[1].rfind(" HALCYRAS WINGWORKS PARAGLIDING ", 0), 0u);
-        // Only ds-40 has rods; every 3D-shaping type the reader takes gives section 9; no example
-        // asks for the calage variation.
+        // Only ds-40 has the calage variation and rods; every 3D-shaping type the reader takes
+        // gives section 9.
         Records want = {"1", "2", "3", "4", "5", "6"};
-        if (std::string(name) == "ds-40") want.push_back("8");
+        if (std::string(name) == "ds-40") {
+            want.push_back("7");
+            want.push_back("8");
+        }
         for (const char* k : {"9", "10", "11", "12", "14", "16", "18", "19"}) want.push_back(k);
         EXPECT_EQ(headings(r), want);
     }
