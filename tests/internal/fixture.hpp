@@ -41,6 +41,7 @@ class HvrTest : public linetest::LinesTest {
         m.hvr_dx = 100;
         m.hvr_dy = 60;
         m.dyhrib = 20;
+        m.typm4(1) = 1;    // cutting marks as POINTs
     }
 
     // Row k of section 12 as the reader leaves it: columns 1..10 given, 15..20 zero.
@@ -48,6 +49,23 @@ class HvrTest : public linetest::LinesTest {
         for (int j = 1; j <= 20; ++j) m.hvr(k, j) = 0;
         for (std::size_t j = 0; j < c.size(); ++j) m.hvr(k, static_cast<int>(j) + 1) = c[j];
         if (k > m.nhvr) m.nhvr = k;
+    }
+
+    // The cutting marks of the 2D drawing so far: (x, sheet y, colour).
+    struct Mark {
+        double x, y;
+        int colour;
+    };
+    std::vector<Mark> marks2d(int colour) {
+        m.dxf2d.file.flush();
+        const std::vector<std::string> r = dxftest::read_records(m.dxf2d.file.path());
+        std::vector<Mark> out;
+        for (std::size_t k = dxftest::header_records; k + 13 < r.size(); ++k) {
+            if (r[k] != "POINT" || r[k + 1] != "8") continue;
+            const Mark p{std::stod(r[k + 6]), -std::stod(r[k + 8]), std::stoi(r[k + 12])};
+            if (p.colour == colour) out.push_back(p);
+        }
+        return out;
     }
 
     std::string fails(void (*phase)(Model&)) {

@@ -213,6 +213,34 @@ TEST_F(HvrTest, Type3ArmsFollowTheUpperSurfaceAndBothPiecesClose) {
     EXPECT_NEAR(l3.back().b.x, -m.rx3(2, 21, 2), 1e-3);
 }
 
+TEST_F(HvrTest, Type3EndTicksCrossTheContourAtTheArmEnds) {
+    row(1, {1, 3, 2, 2, 1, 1, 3, 8, 0, 0});
+    vrib3(m, 1);
+    // The first tick point of P9 on rib 1's cutting copy is colour 2, of P11 on rib 3's plotter
+    // copy colour 5: dinset outside the contour; the other two 1 cm apart inside it.
+    struct End {
+        int rib, copy, point, colour;
+    };
+    const std::vector<Mark> all = marks2d(92);
+    for (const End e : {End{1, 2, 9, 2}, End{3, 1, 11, 5}}) {
+        SCOPED_TRACE(e.rib);
+        double x0 = 0, y0 = 0;
+        rib_origin(m, e.rib, e.copy, x0, y0);
+        const double px = x0 + m.ucnt(e.rib, 2, e.point), py = y0 - m.vcnt(e.rib, 2, e.point);
+        const std::vector<Mark> first = marks2d(e.colour);
+        ASSERT_EQ(first.size(), 1u);
+        EXPECT_NEAR(dist2(first[0].x, first[0].y, px, py), 0.5, 0.01);
+        EXPECT_LT(first[0].y, py);   // above the upper surface on the sheet
+        int inside = 0;
+        for (const Mark& k : all) {
+            const double d = dist2(k.x, k.y, px, py);
+            if (std::fabs(d - 0.5) < 0.01 && k.y > py) ++inside;
+            if (std::fabs(d - 1.5) < 0.01 && k.y > py) ++inside;
+        }
+        EXPECT_EQ(inside, 2);
+    }
+}
+
 TEST_F(HvrTest, LoopPassesOverOtherTypesAndTheCentreRibWithoutCell) {
     m.sewvrib = 8;
     row(1, {1, 7, 2, 2, 3, 2, 5, 0, 0, 0});
