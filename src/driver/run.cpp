@@ -7,6 +7,7 @@
 #include "driver/errors.hpp"
 #include "dxf/dxf.hpp"
 #include "export/export.hpp"
+#include "internal/internal.hpp"
 #include "lines/lines.hpp"
 #include "panels/panels.hpp"
 #include "report/report.hpp"
@@ -71,6 +72,7 @@ void phases(Model& m) {
     // 15. colour marks on the panels
     colour_marks(m);
     // 16. H, V and VH ribs
+    hvribs(m);
     // 17. longitudinal equilibrium, when equil_on is 1
     if (m.equil_on == 1) equilibrium(m);
     // 18. report

@@ -9,6 +9,7 @@ void report(Model& m) {
     report_main(m);
     if (m.calvar_on == 1) report_calage_variation(m);
     report_details(m);
+    report_equilibrium(m);
     report_closing(m);
 }
 

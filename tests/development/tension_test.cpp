@@ -75,18 +75,24 @@ const std::vector<LawCase>& cases() {
 
 class Tension : public ::testing::TestWithParam<LawCase> {};
 
-TEST_P(Tension, UpperSeamsLieAtTheAskedWidth) {
-    auto mp = std::make_unique<Model>();
-    Model& m = *mp;
-    make_wing(m);
-    const LawCase& c = GetParam();
+// The case's law on the wing: the per-rib law on both surfaces, or the six-point law in the
+// position column `column` of the table and the width column after it.
+void set_law(Model& m, const LawCase& c, int column) {
     if (c.per_rib) {
         std::vector<std::vector<double>> rows;
         for (auto [p, w] : c.rows) rows.push_back({p, w, p, w});
         per_rib_law(m, rows);
     } else {
-        set_law6(m, 1, c.rows);
+        set_law6(m, column, c.rows);
     }
+}
+
+TEST_P(Tension, UpperSeamsLieAtTheAskedWidth) {
+    auto mp = std::make_unique<Model>();
+    Model& m = *mp;
+    make_wing(m);
+    const LawCase& c = GetParam();
+    set_law(m, c, 1);
     cell_flattening(m);
     extrados_edges(m);
     for (int i = 1; i <= m.nribs - 1; ++i) {
@@ -108,13 +114,7 @@ TEST_P(Tension, LowerSeamsLieAtTheAskedWidth) {
     Model& m = *mp;
     make_wing(m);
     const LawCase& c = GetParam();
-    if (c.per_rib) {
-        std::vector<std::vector<double>> rows;
-        for (auto [p, w] : c.rows) rows.push_back({p, w, p, w});
-        per_rib_law(m, rows);
-    } else {
-        set_law6(m, 3, c.rows);
-    }
+    set_law(m, c, 3);
     m.ndif = 0;  // no fitting of the lower surface
     develop(m);
     for (int i = 1; i <= m.nribs - 1; ++i) {

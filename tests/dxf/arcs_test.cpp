@@ -12,25 +12,10 @@ namespace cpw::dxftest {
 
 namespace {
 
-constexpr double pi = 3.141592653589793;
-
-struct Seg {
-    Pt a;
-    Pt b;
-};
-
 class Arcs : public EntityTest {
   protected:
-    std::vector<Seg> segs(int colour) {
-        std::vector<Seg> out;
-        for (const Entity& e : parsed()) {
-            EXPECT_EQ(e.name, "LINE");
-            EXPECT_EQ(e.layer(), "default");
-            EXPECT_EQ(e.colour(), colour);
-            out.push_back({{e.num(10), e.num(20)}, {e.num(11), e.num(21)}});
-        }
-        return out;
-    }
+    // Arcs are drawn on the default layer.
+    std::vector<Seg> segs(int colour) { return EntityTest::segs("default", colour); }
 };
 
 // Sheet point as drawn.

@@ -29,6 +29,14 @@ struct Pt {
 
 inline double dist(Pt a, Pt b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
+// A LINE entity as drawn, from its first point to its second.
+struct Seg {
+    Pt a;
+    Pt b;
+};
+
+constexpr double pi = 3.141592653589793;
+
 class EntityTest : public DrawingTest {
   protected:
     // The 2D drawing again empty after its header, for the next case of a table.
@@ -63,6 +71,18 @@ class EntityTest : public DrawingTest {
                 k += 2;
             }
             out.push_back(std::move(e));
+        }
+        return out;
+    }
+
+    // LINE entities written so far, checking layer and colour on the way.
+    std::vector<Seg> segs(const std::string& layer, int colour) {
+        std::vector<Seg> out;
+        for (const Entity& e : parsed()) {
+            EXPECT_EQ(e.name, "LINE");
+            EXPECT_EQ(e.layer(), layer);
+            EXPECT_EQ(e.colour(), colour);
+            out.push_back({{e.num(10), e.num(20)}, {e.num(11), e.num(21)}});
         }
         return out;
     }

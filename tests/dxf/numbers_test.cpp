@@ -12,8 +12,6 @@ namespace cpw::dxftest {
 
 namespace {
 
-constexpr double pi = 3.141592653589793;
-
 class Numbers : public EntityTest {
   protected:
     void SetUp() override {

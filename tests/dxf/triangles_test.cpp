@@ -12,27 +12,7 @@ namespace cpw::dxftest {
 
 namespace {
 
-constexpr double pi = 3.141592653589793;
-
-struct Seg {
-    Pt a;
-    Pt b;
-};
-
-class Triangles : public EntityTest {
-  protected:
-    // LINE entities written so far, checking layer and colour on the way.
-    std::vector<Seg> segs(const std::string& layer, int colour) {
-        std::vector<Seg> out;
-        for (const Entity& e : parsed()) {
-            EXPECT_EQ(e.name, "LINE");
-            EXPECT_EQ(e.layer(), layer);
-            EXPECT_EQ(e.colour(), colour);
-            out.push_back({{e.num(10), e.num(20)}, {e.num(11), e.num(21)}});
-        }
-        return out;
-    }
-};
+class Triangles : public EntityTest {};
 
 void expect_seg(const Seg& got, Seg want, double tol, const std::string& what) {
     EXPECT_NEAR(got.a.x, want.a.x, tol) << what;

@@ -27,7 +27,7 @@ Records headings(const Records& r) {
         while (d < l.size() && std::isdigit(static_cast<unsigned char>(l[d]))) ++d;
         if (d > k && d + 1 < l.size() && l[d] == '.' && l[d + 1] == ' ' &&
             std::isalnum(static_cast<unsigned char>(l[d + 2])))
-            h.push_back(l.substr(k, d - k));
+            h.push_back(l.substr(k));
     }
     return h;
 }
@@ -47,13 +47,28 @@ TEST(ReportExample, EveryExampleWritesItsSectionsInOrder) {
         EXPECT_EQ(r[1].rfind(" HALCYRAS WINGWORKS PARAGLIDING ", 0), 0u);
         // Only ds-40 has the calage variation and rods; every 3D-shaping type the reader takes
         // gives section 9.
-        Records want = {"1", "2", "3", "4", "5", "6"};
-        if (std::string(name) == "ds-40") {
-            want.push_back("7");
-            want.push_back("8");
+        const bool ds40 = std::string(name) == "ds-40";
+        Records want;
+        for (const char* t : {"1. MAIN PARAMETERS:", "2. CALAGE PROPERTIES:", "3. RIB PROPERTIES:",
+                              "4. LINE MATRIX, LINE LENGTHS,AND LINE LOADS:",
+                              "5. Adjustment seam parameters on the inner side",
+                              "6. VERIFICATION Panels and rib differences (mm):"})
+            want.push_back(t);
+        if (ds40) {
+            want.push_back("7. CALAGE AND RISERS VARIATIONS WITH ANGLE");
+            want.push_back("8. NYLON RODS (JONCS)");
         }
-        for (const char* k : {"9", "10", "11", "12", "14", "16", "18", "19"}) want.push_back(k);
+        for (const char* t :
+             {"9. 3D-SHAPING DETAILS", "10. INFORMATIVE EXTRADOS AND INTRADOS COEFFICIENTS",
+              "11. INFORMATION ABOUT AIRFOIL POINTS",
+              "12. ANGLES BETWEEN AIRFOIL PLANE AND GLIDEPATH LINE  (phi) and local AoA (chi)",
+              "14. RISERS INFORMATION", "16. LINES CHARACTERISTICS TABLE",
+              "17. LONGITUDINAL EQUILIBRIUM (informative)",
+              "18. SOME PANEL PARAMETERS FOR XFLR5 ANALYSIS", "19. SOME SPECIAL PARAMETERS"})
+            want.push_back(t);
         EXPECT_EQ(headings(r), want);
+        // Section 19's note closes the report.
+        EXPECT_NE(r.back().find("special"), std::string::npos);
     }
 }
 

@@ -208,6 +208,16 @@ Model::Model() {
                               &dev_pr2x, &dev_pr2y})
         t->reset("dev_strip", {{0, 0}, pts});
 
+    for (Table3<double>* t : {&ucnt, &vcnt}) t->reset("ucnt", {ribs, {1, 10}, {1, 20}});
+    jcon.reset("jcon", {ribs, {1, 10}, {1, 20}});
+    for (Table3<double>* t : {&ucnt1, &vcnt1, &ucnt2, &vcnt2, &ucnt3, &vcnt3})
+        t->reset("ucnt_line", {ribs, {1, 10}, pts});
+    for (Table2<double>* t : {&ru, &rv, &rx, &ry, &rz}) t->reset("rxyz", {ribs, pts});
+    for (Table3<double>* t : {&hx2, &hy2, &hz2, &hx3, &hy3, &hz3, &rx1, &ry1, &rz1, &rx2, &ry2,
+                              &rz2, &rx3, &ry3, &rz3})
+        t->reset("hvr_3d", {ribs, {1, 50}, {1, 10}});
+    for (Table2<double>* t : {&lvcx, &lvcy, &rvcx, &rvcy}) t->reset("lvc", {ribs, {1, 21}});
+
     plan_first.reset("plan_first", {{2, 5}});
 }
 

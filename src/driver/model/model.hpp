@@ -366,6 +366,23 @@ struct Model {
     Table2<double> dev_x, dev_y, dev_z;
     Table2<double> dev_pl1x, dev_pl1y, dev_pl2x, dev_pl2y, dev_pr1x, dev_pr1y, dev_pr2x, dev_pr2y;
 
+    // ---- H, V and VH ribs (section-12 pieces)
+    // ucnt, vcnt: characteristic points of an element on rib i at anchor slot a (0..100,
+    // 1..10, 1..20), profile frame, cm; jcon: the contour index a lookup recorded with each.
+    Table3<double> ucnt, vcnt;
+    Table3<int> jcon;
+    // The element lines of a row (rib, slot, point 1..500), 21 points for types 1-3.
+    Table3<double> ucnt1, vcnt1, ucnt2, vcnt2, ucnt3, vcnt3;
+    // ru, rv: the line being placed on rib i, profile frame (v lowered by vdispl); rx, ry, rz:
+    // its image in the wing frame (0..100, 1..500).
+    Table2<double> ru, rv, rx, ry, rz;
+    // 3D lines per (rib 0..100, point 1..50, slot 1..10): hx2..hz3 the edges of the H ribs,
+    // rx1..rz3 the left arm, foot and right arm of the V ribs.
+    Table3<double> hx2, hy2, hz2, hx3, hy3, hz3;
+    Table3<double> rx1, ry1, rz1, rx2, ry2, rz2, rx3, ry3, rz3;
+    // The allowance outline of the piece last drawn for strip i (0..100, 1..21), sheet cm.
+    Table2<double> lvcx, lvcy, rvcx, rvcy;
+
     // ---- report, equilibrium, lines list and sheet notes
     // Flat area (m2, both halves), flat span (m) and aspect ratio of the wing.
     double flat_area = 0.0, flat_span = 0.0, flat_ar = 0.0;
