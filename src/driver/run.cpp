@@ -59,6 +59,7 @@ void phases(Model& m) {
     // 12. anchor points and marks, middle ribs, middle-rib marks on the panels
     rib_anchors(m);
     midribs(m);
+    midrib_marks(m);
     // 13. calage, panel/rib coefficients, regular marks and seam-end marks
     calage(m);
     panel_coefficients(m);

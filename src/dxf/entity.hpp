@@ -22,7 +22,7 @@ void dxfput(Drawing& d, std::string_view layout, std::initializer_list<Item> ite
 // in the drawing's dropped entities, reported once at the end of the run.
 bool dxfkeep(Drawing& d, std::initializer_list<double> values);
 
-// The drawing's next TEXT handle in upper-case hexadecimal ("10A38", "10A39", ...).
+// The drawing's next TEXT handle in upper-case hexadecimal ("10A380000", "10A380001", ...).
 std::string dxfhandle(Drawing& d);
 
 // A text in a field of exactly n characters: blanks after a shorter text, a longer one cut.

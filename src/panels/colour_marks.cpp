@@ -42,7 +42,8 @@ double seg_len(const Model& m, int r, int j1, int j2) {
 void place_on_segment(const Model& m, int r, int ja, int jb, int js, double pct, ColourMark& k) {
     const float s = static_cast<float>((m.v(r, jb, kpct) - m.v(r, ja, kpct)) /
                                        (m.u(r, jb, kpct) - m.u(r, ja, kpct)));
-    const float t = static_cast<float>(m.v(r, ja, kpct) - static_cast<double>(s) * m.u(r, ja, kpct));
+    const float t =
+        static_cast<float>(m.v(r, ja, kpct) - static_cast<double>(s) * m.u(r, ja, kpct));
     k.x = 100 - pct;
     k.y = static_cast<double>(s) * k.x + static_cast<double>(t);
     k.inc = std::hypot(k.x - m.u(r, js, kpct), k.y - m.v(r, js, kpct));

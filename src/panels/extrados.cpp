@@ -155,6 +155,7 @@ void extrados_panels(Model& m) {
             m.vpar(i, col) = m.ufe(i, pn.c.b, k);
             m.vpar(i, col + 1) = m.vfe(i, pn.c.b, k);
         }
+        if (pan::has_partial_midrib(m, i)) pan::partial_midrib_line(m, i, false, grp);
 
 
         switch (grp.up) {

@@ -133,6 +133,7 @@ void intrados_panels(Model& m) {
         Panel pn{m, i, ivtype, pan::vent_on_lower(m, ivtype), pan::panel_place(m, i, true),
                  pan::contour_of(m, i), m.psize};
         const pan::Group grp = pan::group_of(m, i + 1);
+        if (grp.low == 1) check_cut(i, grp, pn.c);
 
         // The panel's own ends at point 1, where a vent piece joins it, and its allowances.
         const int e = 1;
@@ -148,14 +149,13 @@ void intrados_panels(Model& m) {
         m.vpar(i, vp_sewin_te) = m.sewin_te;
         m.vpar(i, vp_sewin_le) = m.sewin_le;
         m.vpar(i, vp_sewex_le) = m.sewex_le;
+        if (pan::has_partial_midrib(m, i)) pan::partial_midrib_line(m, i, true, grp);
 
 
-        if (grp.low == 1) {
-            check_cut(i, grp, pn.c);
+        if (grp.low == 1)
             pn.cut(grp.cl);
-        } else {
+        else
             pn.whole();
-        }
     }
 }
 

@@ -49,6 +49,11 @@ int load_piece(Model& m, const Table3<double>& us, const Table3<double>& vs, int
     return last - first + 1;
 }
 
+bool has_partial_midrib(const Model& m, int i) {
+    const double mr = m.rib(i + 1, midrib);
+    return mr > 1 && mr != 100 && m.wtype != "ss";
+}
+
 bool vent_on_upper(const Model& m, int ivtype) {
     return m.gluevents == 1 && (ivtype == 1 || ivtype == 4 || ivtype == 5 || ivtype == 6);
 }

@@ -46,6 +46,14 @@ Contour contour_of(const Model& m, int i);
 int load_piece(Model& m, const Table3<double>& us, const Table3<double>& vs, int i, int first,
                int last);
 
+// Whether the cell of panel i (its outer rib i+1) has a partial middle rib: midrib above 1 and
+// not 100, on a double surface.
+bool has_partial_midrib(const Model& m, int i);
+// The line where that rib is sewn to the upper (lower = false) or lower panel, from the panel's
+// middle at its trailing edge towards the rib's cut, as long as the rib's run there, split across
+// the panel's cuts, with drawn and cutting marks at its ends.
+void partial_midrib_line(Model& m, int i, bool lower, const Group& grp);
+
 // Whether the glue vent of type ivtype opens the upper or the lower panel at its inlet end:
 // only the types whose vent piece is drawn do, so that every cut outline closes.
 bool vent_on_upper(const Model& m, int ivtype);

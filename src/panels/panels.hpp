@@ -22,6 +22,9 @@ void extrados_panels(Model& m);
 // Lower-surface panels (not for single-skin wings): each from the last inlet point to the
 // trailing edge, in one or two pieces, with the anchor marks of the line attachments as well.
 void intrados_panels(Model& m);
+// Cutting marks where each full middle rib is sewn: along its cell's panel middle line (from the
+// middle ribs' phase), at both ends and every dmarks, on both copies of both surfaces.
+void midrib_marks(Model& m);
 // Colour crosses of sections 15 and 16 on the plotter copy of the two panels sewn to each
 // marked rib, on the piece that holds the mark.
 void colour_marks(Model& m);

@@ -49,6 +49,7 @@ void shape3d(Model& m) {
     if (mesh_wanted(m))
         for (int i = 1; i <= m.nribs; ++i)
             if (static_cast<float>(m.rib(i, xflat)) >= 0.01f) tessella(m, i, m.n_arc_seg);
+    middle_airfoils(m);
 }
 
 }  // namespace cpw

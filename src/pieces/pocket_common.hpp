@@ -27,20 +27,23 @@ struct Origin {
     double x0, y0;
 };
 
-// Copies rod i's n points into the first half of the work polylines; returns the rod's length
-// along them.
-inline double load_rod(const Table3<double>& xj, int i, int n, PocketWork& x, PocketWork& y) {
-    double len = 0.0;
+// Copies rod i's n points into the first half of the work polylines and stores the rod's length
+// along them; a rod left out has no points, length 0 and nothing to draw (false).
+inline bool load_rod(const Table3<double>& xj, int i, int n, Table2<double>& rib, PocketWork& x,
+                     PocketWork& y) {
+    rib(i, jonclen) = 0.0;
+    if (n < 2) return false;
+    check_rod_points(i, n);
     for (int j = 1; j <= n - 1; ++j) {
         const double dx = xj(i, j + 1, 1) - xj(i, j, 1);
         const double dy = xj(i, j + 1, 2) - xj(i, j, 2);
-        len = len + std::sqrt(dx * dx + dy * dy);
+        rib(i, jonclen) = rib(i, jonclen) + std::sqrt(dx * dx + dy * dy);
     }
     for (int j = 1; j <= n; ++j) {
         x[static_cast<std::size_t>(j - 1)] = xj(i, j, 1);
         y[static_cast<std::size_t>(j - 1)] = xj(i, j, 2);
     }
-    return len;
+    return true;
 }
 
 // The offset line in the second half as a rod line on the rib, with a cutting mark at both

@@ -73,12 +73,9 @@ void pjoncs(Model& m, int i, const Table3<double>& xjonc, int n, const Table2<do
     const int g = static_cast<int>(rib(i, joncgrp));
     const double c1 = offsets(g, 1), c2 = offsets(g, 2), c3 = offsets(g, 3), c4 = offsets(g, 4);
 
-    rib(i, jonclen) = 0.0;
-    // A rod left out by joncs has no points: nothing to draw, length 0.
-    if (n < 2) return;
-    check_rod_points(i, n);
     PocketWork x{}, y{};
-    rib(i, jonclen) = load_rod(xjonc, i, n, x, y);
+    // A rod left out by joncs has no points: nothing to draw, length 0.
+    if (!load_rod(xjonc, i, n, rib, x, y)) return;
     const Origin on_rib{x0, y0};
     const Origin on_cut{x0 + lay_ribscut_shift * xkf, y0};
     const Origin on_rods{x0 + lay_rods_shift * xkf, y0};

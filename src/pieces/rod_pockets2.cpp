@@ -48,12 +48,9 @@ void pjoncs2(Model& m, int i, const Table3<double>& xjonc2, int n, const Table2<
     const int g = static_cast<int>(rib(i, joncgrp));
     const double c2 = pocket(g, 2), c3 = pocket(g, 3), c4 = pocket(g, 4);
 
-    rib(i, jonclen) = 0.0;
-    // A rod left out by joncs2 has no points: nothing to draw, length 0.
-    if (n < 2) return;
-    check_rod_points(i, n);
     PocketWork x{}, y{};
-    rib(i, jonclen) = load_rod(xjonc2, i, n, x, y);
+    // A rod left out by joncs2 has no points: nothing to draw, length 0.
+    if (!load_rod(xjonc2, i, n, rib, x, y)) return;
     const Origin on_rib{x0, y0};
     const Origin on_cut{x0 + lay_ribscut_shift * xkf, y0};
     const Origin on_rods{x0 + lay_rods_shift * xkf, y0};

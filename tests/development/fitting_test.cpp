@@ -127,6 +127,14 @@ INSTANTIATE_TEST_SUITE_P(Fits, Stretch,
                                     (c.on_centre ? "OnCentre" : "OffCentre");
                          });
 
+// The six-rib wing of the given chord taper.
+void make_tapered_wing(Model& m, double taper) {
+    WingShape shape;
+    shape.nribs = 6;
+    shape.taper = taper;
+    make_wing(m, shape);
+}
+
 struct WidthCase {
     double taper, tension;
 };
@@ -143,10 +151,7 @@ TEST_P(WidthRestoration, PanelsGetTheirInletWidthBack) {
     const WidthCase c = GetParam();
     auto mp = std::make_unique<Model>();
     Model& m = *mp;
-    WingShape shape;
-    shape.nribs = 6;
-    shape.taper = c.taper;
-    make_wing(m, shape);
+    make_tapered_wing(m, c.taper);
     scale_tension(m, c.tension);
     develop(m);
     for (int i = 1; i <= m.nribs - 1; ++i) {
@@ -182,10 +187,7 @@ TEST_P(LeadingEdgeAdjustment, SeamsAlongARibComeToFit) {
     const AdjustCase c = GetParam();
     auto mp = std::make_unique<Model>();
     Model& m = *mp;
-    WingShape shape;
-    shape.nribs = 6;
-    shape.taper = c.taper;
-    make_wing(m, shape);
+    make_tapered_wing(m, c.taper);
     scale_tension(m, 10.0);
     m.ndif = 10;
     m.ndifscale = c.ndifscale;

@@ -85,7 +85,7 @@ TEST(Examples, DoubleSurfaceValuesAsWritten) {
     EXPECT_EQ(m.nplans, 2);
     EXPECT_EQ(m.npaths(1), 42);
     EXPECT_EQ(m.mc(1, 17, mnlev), 3);
-    EXPECT_EQ(m.mc(1, 16, mord + 6), 8);
+    EXPECT_EQ(m.mc(1, 16, mord + 6), 16);
     EXPECT_EQ(m.mc(2, 42, mrow), 4);
     EXPECT_EQ(m.mc(2, 42, mrib), 21);
     EXPECT_EQ(m.mc(2, 1, mtype + 3), 4);

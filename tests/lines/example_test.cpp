@@ -63,6 +63,19 @@ struct Example {
     }
 };
 
+// Where path j of plan p ends: its anchor, or for a brake path the point between its
+// attachment rib and the next one.
+Pt path_anchor(const Example& ex, int p, int j) {
+    const Model& m = ex.m;
+    const int e = m.mc(p, j, mrib);
+    if (p == m.ibplan && e < m.nribs) {
+        const double f = m.brake_frac(j);
+        const Pt a = ex.p6[e], b = ex.p6[e + 1];
+        return {(1 - f) * a.x + f * b.x, (1 - f) * a.y + f * b.y, (1 - f) * a.z + f * b.z};
+    }
+    return anchor(m, e, m.mc(p, j, mrow));
+}
+
 void check_cascades(const Example& ex) {
     const Model& m = ex.m;
     const Pt karab{m.xkarab, m.ykarab, m.zkarab};
@@ -92,20 +105,13 @@ void check_cascades(const Example& ex) {
             // The top line reaches the anchor of the last path of its run: paths that share
             // their top line share its anchor.
             const int d = m.corda(line_of(m, p, n, below), cpath);
-            const int e = m.mc(p, d, mrib);
-            Pt top = anchor(m, e, m.mc(p, d, mrow));
-            if (p == m.ibplan && e < m.nribs) {
-                const double f = m.brake_frac(d);
-                const Pt a = ex.p6[e], b = ex.p6[e + 1];
-                top = {(1 - f) * a.x + f * b.x, (1 - f) * a.y + f * b.y, (1 - f) * a.z + f * b.z};
-            }
-            EXPECT_LT(dist(node2(m, p, n, below), top), 1e-9);
+            EXPECT_LT(dist(node2(m, p, n, below), path_anchor(ex, p, d)), 1e-9);
         }
 }
 
 TEST(LinesExamples, DoubleSurfaceCascadesJoinTheKarabinersToTheAnchors) {
     Example ex("ds-40");
-    EXPECT_EQ(ex.m.nlmain, 2 * (1 + 6 + 12 + 16));
+    EXPECT_EQ(ex.m.nlmain, 2 * (1 + 8 + 22 + 32));
     EXPECT_EQ(ex.m.nltot - ex.m.nlmain, 1 + 2 + 4 + 10);
     check_cascades(ex);
 }
@@ -115,6 +121,28 @@ TEST(LinesExamples, SingleSkinCascadesReachTheTabs) {
     check_cascades(ex);
     ex.m.dxf3d.file.flush();
     EXPECT_GT(dxftest::read_records(ex.m.dxf3d.file.path()).size(), dxftest::header_records);
+}
+
+// A wing is rigged with one top line per anchor: every anchor a plan's paths name (brakes
+// included) is the upper end of exactly one line of that plan, a line of the path's last level.
+TEST(LinesExamples, EveryAnchorHasItsOwnTopLine) {
+    for (const char* name : {"ds-40", "ss-small", "pc-small"}) {
+        SCOPED_TRACE(name);
+        Example ex(name);
+        const Model& m = ex.m;
+        for (int p = 1; p <= m.ibplan; ++p)
+            for (int j = 1; j <= m.npaths(p); ++j) {
+                SCOPED_TRACE("plan " + std::to_string(p) + " path " + std::to_string(j));
+                const Pt a = path_anchor(ex, p, j);
+                int tops = 0;
+                for (int k = 1; k <= m.nltot; ++k)
+                    if (m.corda(k, cplan) == p && dist(upper(m, k), a) < 1e-9) {
+                        ++tops;
+                        EXPECT_EQ(m.corda(k, clev), m.mc(p, j, mnlev)) << k;
+                    }
+                EXPECT_EQ(tops, 1);
+            }
+    }
 }
 
 }  // namespace

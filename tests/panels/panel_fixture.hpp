@@ -20,6 +20,7 @@
 #include "driver/driver.hpp"
 #include "dxf/dxf.hpp"
 #include "panels/panels.hpp"
+#include "ribs/ribs.hpp"
 #include "wing/wing.hpp"
 
 namespace cpw::paneltest {
@@ -66,6 +67,9 @@ inline std::vector<Ent> read_entities(const std::string& file) {
     }
     return out;
 }
+
+// The middle airfoils of the cells lie right of every panel copy, from this x on (times xkf).
+constexpr double shaped_x = 8000;
 
 // A drawn point on the records' grid of 1e-4 cm, so that equal records compare equal.
 using Key = std::tuple<long, long>;
@@ -119,11 +123,15 @@ struct PanelRun {
         first_computations(m);
         planform(m);
         ribs3d(m);
+        ribs_first(m);
         cell_flattening(m);
         extrados_edges(m);
         extrados_fitting(m);
         inlet_zone(m);
         intrados_edges(m);
+        // The middle ribs read only the development; their drawings stay out of the panels'.
+        rib_anchors(m);
+        midribs(m);
         // The panel phases write into a drawing of their own.
         dxfend(m.dxf2d);
         m.dxf2d.file.close();
@@ -133,6 +141,7 @@ struct PanelRun {
         shape3d(m);
         extrados_panels(m);
         intrados_panels(m);
+        midrib_marks(m);
         colour_marks(m);
         dxfend(m.dxf2d);
         m.dxf2d.file.close();

@@ -91,7 +91,7 @@ TEST(PanelPatterns, CutCopyIsThePlotterCopyShiftedAndEveryCutOutlineCloses) {
     const double split = (1970 - 100) * m.xkf + shift;
     std::vector<Ent> copy2;
     for (const Ent& e : run.entities())
-        if (e.type == "LINE" && e.x1 >= split) copy2.push_back(e);
+        if (e.type == "LINE" && e.x1 >= split && e.x1 < shaped_x * m.xkf) copy2.push_back(e);
     ASSERT_FALSE(copy2.empty());
 
     // Copy 2 holds the cut outlines only, each a line of copy 1 moved 2520 * xkf along x.
@@ -206,11 +206,12 @@ TEST(PanelPatterns, WithoutCutsEveryPanelIsOneClosedPiece) {
         const double x0 = 1970 * m.xkf + m.pattern_x(i);
         const int b = m.np(i, np_inlet1);
         const int nl = m.np(i, np_total) - b - m.np(i, np_ninlet) + 2;
-        for (auto [u, v, y0, j] :
-             {std::tuple{&m.ufe, &m.vfe, row_y(m, false), 1}, std::tuple{&m.ufe, &m.vfe, row_y(m, false), b},
-              std::tuple{&m.ufi, &m.vfi, row_y(m, true), 1}, std::tuple{&m.ufi, &m.vfi, row_y(m, true), nl}})
+        for (auto [u, v, y0, j] : {std::tuple{&m.ufe, &m.vfe, row_y(m, false), 1},
+                                   std::tuple{&m.ufe, &m.vfe, row_y(m, false), b},
+                                   std::tuple{&m.ufi, &m.vfi, row_y(m, true), 1},
+                                   std::tuple{&m.ufi, &m.vfi, row_y(m, true), nl}})
             closings += seams.near(x0 + (*u)(i, j, kind_seam1), (*v)(i, j, kind_seam1) - y0,
-                                            x0 + (*u)(i, j, kind_seam2), (*v)(i, j, kind_seam2) - y0);
+                                   x0 + (*u)(i, j, kind_seam2), (*v)(i, j, kind_seam2) - y0);
     }
     EXPECT_EQ(closings, 4 * (m.nribs - first_panel(m)));
 }

@@ -39,7 +39,7 @@ TEST(GlueVents, EveryCutOutlineClosesWithItsVentPiece) {
     std::map<Key, int> ends;
     int lines = 0;
     for (const Ent& e : run.entities()) {
-        if (e.type != "LINE" || e.x1 < split) continue;
+        if (e.type != "LINE" || e.x1 < split || e.x1 >= shaped_x * m.xkf) continue;
         ++lines;
         ++ends[key(e.x1, e.y1)];
         ++ends[key(e.x2, e.y2)];

@@ -1,0 +1,161 @@
+// Middle ribs on the example's panels: the line a partial middle rib is sewn to is as long as
+// the rib's run and lies on the pieces it crosses; a full middle rib's marks run along the
+// panel's middle line every dmarks from the trailing edge, on both copies.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "panel_fixture.hpp"
+
+namespace cpw::paneltest {
+
+namespace {
+
+// The example with middle ribs: partial ones at 60 % on ribs 5 and 6 and at 85 % on rib 7 (its
+// run crosses the first upper cut and the lower cut), a full one on rib 10.
+std::string with_midribs(const std::string& text) {
+    std::vector<std::string> lines = testing::split_lines(text);
+    std::size_t head = 0;
+    while (lines[head].rfind("*  rib  airfoil", 0) != 0) ++head;
+    for (auto [r, pct] : std::map<int, int>{{5, 60}, {6, 60}, {7, 85}, {10, 100}}) {
+        std::string& l = lines[head + static_cast<std::size_t>(r)];
+        l = l.substr(0, l.find_last_not_of(' ', l.find_last_of(' ')) + 1) + " " +
+            std::to_string(pct);
+    }
+    return testing::join_lines(lines);
+}
+
+double panel_x(const Model& m, int p) { return 1970 * m.xkf + m.pattern_x(p); }
+double row_y(const Model& m, bool lower) {
+    return 500 * m.xkf + (lower ? static_cast<double>(890.95f) * m.xkf : 0.0);
+}
+bool on_panel(const Model& m, int p, double x) {
+    return x > panel_x(m, p) - 5 && x < panel_x(m, p + 1) - 5;
+}
+
+TEST(MiddleRibs, PartialRibLineIsAsLongAsTheRibAndLiesOnThePiecesItCrosses) {
+    PanelRun run("ds-40", with_midribs);
+    const Model& m = run.m;
+    const std::vector<Ent> all = run.entities();
+    for (auto [r, parts] : std::map<int, int>{{5, 1}, {6, 1}, {7, 2}}) {
+        const int p = r - 1;
+        for (bool lower : {false, true}) {
+            SCOPED_TRACE("rib " + std::to_string(r) + (lower ? " lower" : " upper"));
+            std::vector<Ent> lines;
+            int cut_marks = 0;
+            for (const Ent& e : all) {
+                const bool row = lower ? -e.y1 > 1000 : -e.y1 < 700;
+                if (!row) continue;
+                if (e.type == "LINE" && e.colour == 5 && on_panel(m, p, e.x1)) lines.push_back(e);
+                if (e.type == "POINT" && e.colour == 1 && on_panel(m, p, e.x1 - 2520 * m.xkf))
+                    ++cut_marks;
+            }
+            ASSERT_EQ(static_cast<int>(lines.size()), parts);
+            double len = 0;
+            for (const Ent& e : lines) len += std::hypot(e.x2 - e.x1, e.y2 - e.y1);
+            EXPECT_NEAR(len, m.rib(r, lower ? mrlenin : mrlenex), 1e-3);
+            EXPECT_EQ(cut_marks, 2);
+
+            // It starts at the panel's middle at the trailing edge, on the trailing-edge piece.
+            const int j = lower ? m.np(p, np_total) : 1;
+            const double mu = (m.u(p, j, kseaml) + m.u(p, j, kseamr)) / 2;
+            const double mv = (m.v(p, j, kseaml) + m.v(p, j, kseamr)) / 2;
+            const int g = static_cast<int>(m.rib(r, shapegrp));
+            const double y0 = row_y(m, lower) - (lower ? m.ishape_low(g) : 0) * m.piece_gap;
+            EXPECT_NEAR(lines[0].x1, panel_x(m, p) + mu, 1e-3);
+            EXPECT_NEAR(lines[0].y1, -(y0 - mv), 1e-3);
+            // A part on the next piece starts one piece_gap from where the last part ended.
+            if (parts == 2) {
+                EXPECT_NEAR(lines[1].y1 - lines[0].y2, lower ? -m.piece_gap : m.piece_gap, 1e-3);
+            }
+        }
+    }
+}
+
+// The middle line of cell c as drawn on its panel, point by point from the trailing edge, each
+// segment on the piece that holds it.
+struct Drawn {
+    std::vector<double> ax, ay, bx, by;
+};
+Drawn middle_line(const Model& m, int c, bool lower) {
+    const int p = c - 1, g = static_cast<int>(m.rib(c, shapegrp));
+    const int b = m.np(c, np_inlet1), e = b + m.np(c, np_ninlet) - 1, n = m.np(c, np_total);
+    Drawn d;
+    const int first = lower ? n : 1, last = lower ? e : b, dir = lower ? -1 : 1;
+    for (int j = first; j != last; j += dir) {
+        const int lo = std::min(j, j + dir);
+        int steps = 0;
+        if (!lower && m.ishape_up(g) >= 1 && lo >= m.iupp(1, 3, g))
+            steps = m.ishape_up(g) == 2 && lo >= m.iupp(2, 3, g) ? 2 : 1;
+        if (lower && m.ishape_low(g) == 1 && lo >= m.ilow(1, 3, g)) steps = 1;
+        const double y0 = row_y(m, lower) - steps * m.piece_gap;
+        d.ax.push_back(panel_x(m, p) + m.u(c, j, kmidribml));
+        d.ay.push_back(-(y0 - m.v(c, j, kmidribml)));
+        d.bx.push_back(panel_x(m, p) + m.u(c, j + dir, kmidribml));
+        d.by.push_back(-(y0 - m.v(c, j + dir, kmidribml)));
+    }
+    return d;
+}
+
+TEST(MiddleRibs, FullRibMarksRunAlongThePanelsMiddleEveryDmarks) {
+    PanelRun run("ds-40", with_midribs);
+    const Model& m = run.m;
+    const int c = 10;
+    ASSERT_EQ(m.rib(c, midrib), 100);
+    const std::vector<Ent> all = run.entities();
+    for (bool lower : {false, true}) {
+        SCOPED_TRACE(lower ? "lower" : "upper");
+        const Drawn d = middle_line(m, c, lower);
+        double total = 0;
+        for (std::size_t s = 0; s < d.ax.size(); ++s)
+            total += std::hypot(d.bx[s] - d.ax[s], d.by[s] - d.ay[s]);
+        std::vector<double> regular;
+        int ends = 0;
+        std::vector<std::pair<double, double>> copy1, copy2;
+        // Where along the drawn middle line a point stands, and how far beside it.
+        auto locate = [&](double x, double y, double& at) {
+            double best = 1e9, run_len = 0;
+            for (std::size_t s = 0; s < d.ax.size(); ++s) {
+                const double l = std::hypot(d.bx[s] - d.ax[s], d.by[s] - d.ay[s]);
+                const double off =
+                    testing::point_segment(x, y, d.ax[s], d.ay[s], d.bx[s], d.by[s]);
+                if (off < best) {
+                    best = off;
+                    const double t = ((x - d.ax[s]) * (d.bx[s] - d.ax[s]) +
+                                      (y - d.ay[s]) * (d.by[s] - d.ay[s])) / (l * l);
+                    at = run_len + t * l;
+                }
+                run_len += l;
+            }
+            return best;
+        };
+        for (const Ent& e : all) {
+            if (e.type != "POINT" || (e.colour != 1 && e.colour != 4)) continue;
+            double at = 0;
+            if (locate(e.x1 - 2520 * m.xkf, e.y1, at) < 1)
+                copy2.push_back({e.x1 - 2520 * m.xkf, e.y1});
+            if (locate(e.x1, e.y1, at) > 1) continue;
+            copy1.push_back({e.x1, e.y1});
+            EXPECT_NEAR(locate(e.x1, e.y1, at), m.dinset, 0.02) << e.x1 << " " << e.y1;
+            if (e.colour == 4) ++ends;
+            else regular.push_back(at);
+        }
+        EXPECT_EQ(ends, 2);
+        ASSERT_EQ(static_cast<int>(regular.size()), static_cast<int>(total / m.dmarks));
+        for (std::size_t k = 0; k < regular.size(); ++k)
+            EXPECT_NEAR(regular[k], (k + 1) * m.dmarks, 0.1) << k;
+        ASSERT_EQ(copy1.size(), copy2.size());
+        for (std::size_t k = 0; k < copy1.size(); ++k) {
+            EXPECT_NEAR(copy1[k].first, copy2[k].first, 1e-6);
+            EXPECT_NEAR(copy1[k].second, copy2[k].second, 1e-6);
+        }
+    }
+}
+
+}  // namespace
+
+}  // namespace cpw::paneltest
