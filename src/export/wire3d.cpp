@@ -160,8 +160,15 @@ void h_ribs(Model& m) {
         if (m.hvr(k, hvtype) != 1.0) continue;
         const int r = static_cast<int>(m.hvr(k, hvrib));
         const int a = static_cast<int>(m.hvr(k, hvanch));
+        // The second edge is stored under the second rib less one and its own anchor, which
+        // need not be the first edge's.
+        const int r2 = static_cast<int>(m.hvr(k, hvp5)) - 1;
+        const int a2 = static_cast<int>(m.hvr(k, hvp6));
+        if (r2 < m.hx3.lo(0) || r2 > m.hx3.hi(0) || a2 < m.hx3.lo(2) || a2 > m.hx3.hi(2)) continue;
         const auto e2 = [&](int j) { return P3{m.hx2(r, j, a), m.hy2(r, j, a), m.hz2(r, j, a)}; };
-        const auto e3 = [&](int j) { return P3{m.hx3(r, j, a), m.hy3(r, j, a), m.hz3(r, j, a)}; };
+        const auto e3 = [&](int j) {
+            return P3{m.hx3(r2, j, a2), m.hy3(r2, j, a2), m.hz3(r2, j, a2)};
+        };
         const auto mirrored = [](P3 p) {
             p[0] = -p[0];
             return p;

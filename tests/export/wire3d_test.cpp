@@ -197,14 +197,16 @@ TEST_F(Wire3d, TypeOneHRibsAsRungsAndEdges) {
     m.hvr(1, hvtype) = 1;
     m.hvr(1, hvrib) = 2;
     m.hvr(1, hvanch) = 3;
+    m.hvr(1, hvp5) = 3;     // to anchor 4 of the next rib: its edge is kept under rib 2
+    m.hvr(1, hvp6) = 4;
     m.hvr(2, hvtype) = 2;   // drawn by its own phase
     for (int j = 1; j <= 21; ++j) {
         m.hx2(2, j, 3) = 120;
         m.hy2(2, j, 3) = 50 + j;
         m.hz2(2, j, 3) = 10;
-        m.hx3(2, j, 3) = 200;
-        m.hy3(2, j, 3) = 50 + j;
-        m.hz3(2, j, 3) = 12;
+        m.hx3(2, j, 4) = 200;
+        m.hy3(2, j, 4) = 50 + j;
+        m.hz3(2, j, 4) = 12;
     }
     wire3d(m);
     std::vector<Line3> ls = drawn();
