@@ -58,6 +58,13 @@ std::string widened(const Item& item, const Descriptor& d) {
 void dxfput(Drawing& d, std::string_view layout, std::initializer_list<Item> items) {
     const std::span<const Item> all(items.begin(), items.size());
     std::vector<std::string> recs = format_records(layout, all);
+    // Overflow is rare: parse the layout's descriptors only when a field came out as asterisks.
+    bool any = false;
+    for (const std::string& r : recs) any = any || overflowed(r);
+    if (!any) {
+        for (const std::string& r : recs) d.file.record(r);
+        return;
+    }
     const std::vector<Descriptor> descs = descriptors(layout);
     if (recs.size() == all.size() && descs.size() >= all.size()) {
         for (std::size_t k = 0; k < all.size(); ++k) {
