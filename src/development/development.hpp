@@ -10,6 +10,8 @@ namespace cpw {
 
 // The strips pl1x..pr2y of every panel: the upper, inlet and lower runs, each laid out on its
 // own from the origin, every quadrilateral side and diagonal at its 3D length.
+// The whole development, in order: cells flattened, upper edges, fitting, inlet, lower surface.
+void panel_development(Model& m);
 void cell_flattening(Model& m);
 // Rib edge lengths lenex, lenin, lenvent and panel widths wpanex, wpanin; the upper-surface
 // skin tension (stages ktenl, ktenr), seam and cut lines (stages 9-12, points 1..jv); lewex0.

@@ -47,11 +47,7 @@ void phases(Model& m) {
     // 9. orthographic views
     views(m);
     // 10. panel development
-    cell_flattening(m);
-    extrados_edges(m);
-    extrados_fitting(m);
-    inlet_zone(m);
-    intrados_edges(m);
+    panel_development(m);
     // 11. 3D shaping, upper- and lower-surface panel patterns
     shape3d(m);
     extrados_panels(m);

@@ -66,11 +66,7 @@ struct Example {
         first_computations(m);
         planform(m);
         ribs3d(m);
-        cell_flattening(m);
-        extrados_edges(m);
-        extrados_fitting(m);
-        inlet_zone(m);
-        intrados_edges(m);
+        panel_development(m);
         for (int i = 0; i <= m.nribs; ++i) {
             pre.expl.push_back(m.rib(i, lexpl));
             pre.expr.push_back(m.rib(i, lexpr));

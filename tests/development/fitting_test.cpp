@@ -69,11 +69,7 @@ TEST_P(Stretch, SeamsMoveTowardsTheRibByTheFractionAsked) {
     develop(twin);
     const int i0 = c.on_centre ? 1 : 0;
     const int jv = m.np(1, np_inlet1), jf = dev::range(m, 1).jf, je = m.np(1, np_total);
-    cell_flattening(m);
-    extrados_edges(m);
-    extrados_fitting(m);
-    inlet_zone(m);
-    intrados_edges(m);
+    panel_development(m);
     const Lengths pre = columns(m);  // the stretch's lengths before fitting
     panel_coefficients(m);
     const Lengths post = columns(m);

@@ -144,11 +144,7 @@ inline void per_rib_law(Model& m, const std::vector<std::vector<double>>& rows) 
 }
 
 inline void develop(Model& m) {
-    cell_flattening(m);
-    extrados_edges(m);
-    extrados_fitting(m);
-    inlet_zone(m);
-    intrados_edges(m);
+    panel_development(m);
     panel_coefficients(m);
 }
 

@@ -124,11 +124,7 @@ struct PanelRun {
         planform(m);
         ribs3d(m);
         ribs_first(m);
-        cell_flattening(m);
-        extrados_edges(m);
-        extrados_fitting(m);
-        inlet_zone(m);
-        intrados_edges(m);
+        panel_development(m);
         // The middle ribs read only the development; their drawings stay out of the panels'.
         rib_anchors(m);
         midribs(m);

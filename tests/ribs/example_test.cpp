@@ -80,11 +80,7 @@ TEST(RibExamples, FullMiddleRibsTakeTheirDevelopedPanelsLengths) {
         first_computations(m);
         planform(m);
         ribs3d(m);
-        cell_flattening(m);
-        extrados_edges(m);
-        extrados_fitting(m);
-        inlet_zone(m);
-        intrados_edges(m);
+        panel_development(m);
         rib_anchors(m);
         midribs(m);
         for (int i = 1; i <= m.nribs; ++i) {
