@@ -4,7 +4,7 @@
 // Panel i lies between rib i (its left edge, side 1) and rib i+1 (its right edge, side 2).
 // When rib 1 lies on the centre line the centre panel 0 has no width and is not developed.
 
-#include "driver/model/model.hpp"
+#include "model/model.hpp"
 
 namespace cpw {
 

@@ -5,7 +5,7 @@
 
 #include "development/development.hpp"
 #include "development/seams.hpp"
-#include "driver/errors.hpp"
+#include "records/errors.hpp"
 #include "geometry/geometry.hpp"
 
 namespace cpw {

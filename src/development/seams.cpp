@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "driver/errors.hpp"
+#include "records/errors.hpp"
 
 namespace cpw::dev {
 

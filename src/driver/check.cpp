@@ -1,21 +1,10 @@
 // After the input: the rib-count check and the optional 3D outputs the design asks for.
 
-#include <filesystem>
-#include <system_error>
-
 #include "driver/driver.hpp"
-#include "driver/errors.hpp"
+#include "records/errors.hpp"
 #include "dxf/dxf.hpp"
 
 namespace cpw {
-
-void make_directory(const std::string& path) {
-    std::error_code ec;
-    std::filesystem::create_directories(path, ec);
-    if (ec || !std::filesystem::is_directory(path))
-        throw RunError("the directory \"" + path + "\" cannot be made" +
-                       (ec ? ": " + ec.message() : std::string()));
-}
 
 void input_check(Model& m) {
     if (m.nribsdecl != m.ncells + 1)

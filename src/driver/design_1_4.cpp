@@ -5,7 +5,7 @@
 
 #include "driver/design_read.hpp"
 #include "driver/driver.hpp"
-#include "driver/errors.hpp"
+#include "records/errors.hpp"
 
 namespace cpw {
 

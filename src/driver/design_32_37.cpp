@@ -2,7 +2,7 @@
 // inputs, XFLR5 export parameters and the special codes. Section 37 is the last read.
 
 #include "driver/design_read.hpp"
-#include "driver/errors.hpp"
+#include "records/errors.hpp"
 #include "driver/driver.hpp"
 
 namespace cpw {

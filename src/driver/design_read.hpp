@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "driver/model/model.hpp"
+#include "model/model.hpp"
 
 namespace cpw {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "driver/model/model.hpp"
+#include "model/model.hpp"
 
 namespace cpw {
 
@@ -27,9 +27,5 @@ void read_sections_15_20(Model& m);
 void read_sections_21_25(Model& m);
 void read_sections_26_31(Model& m);
 void read_sections_32_37(Model& m);
-
-// ---- helpers for the phases
-// Makes a directory such as "../stl"; an existing one is fine. Stops the run when it cannot.
-void make_directory(const std::string& path);
 
 }  // namespace cpw

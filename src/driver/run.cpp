@@ -4,7 +4,7 @@
 
 #include "development/development.hpp"
 #include "driver/driver.hpp"
-#include "driver/errors.hpp"
+#include "records/errors.hpp"
 #include "dxf/dxf.hpp"
 #include "export/export.hpp"
 #include "internal/internal.hpp"

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "driver/records.hpp"
-#include "dxf/drawing.hpp"
+#include "records/records.hpp"
+#include "model/drawing.hpp"
 
 namespace cpw {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "driver/errors.hpp"
+#include "records/errors.hpp"
 #include "dxf/dxf.hpp"
 #include "dxf/entity.hpp"
 

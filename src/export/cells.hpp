@@ -1,7 +1,7 @@
 #pragma once
 // The line mesh of one ballooned cell, shared by the wire model and the 3D surface drawing.
 
-#include "driver/model/model.hpp"
+#include "model/model.hpp"
 
 namespace cpw {
 

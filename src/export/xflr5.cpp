@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "driver/driver.hpp"
-#include "driver/errors.hpp"
+#include "records/errors.hpp"
+#include "records/records.hpp"
 #include "export/export.hpp"
 #include "geometry/geometry.hpp"
 #include "wing/wing.hpp"

@@ -4,7 +4,7 @@
 
 #include <span>
 
-#include "driver/model/model.hpp"
+#include "model/model.hpp"
 
 namespace cpw {
 

@@ -4,9 +4,10 @@
 #include <cmath>
 #include <string>
 
-#include "driver/errors.hpp"
+#include "records/errors.hpp"
 #include "geometry/geometry.hpp"
 #include "geometry/spans.hpp"
+#include "records/precision.hpp"
 
 namespace cpw {
 
@@ -73,7 +74,7 @@ void vredis(std::span<const double> xp, std::span<const double> yp, std::span<do
 
     if (n == 2) {
         // A uniform division with its step held in single precision.
-        const double div = static_cast<double>(static_cast<float>(m - 1));
+        const double div = to_single(m - 1);
         const float sx = static_cast<float>((xp[1] - xp[0]) / div);
         const float sy = static_cast<float>((yp[1] - yp[0]) / div);
         for (int k = 1; k <= m; ++k) {

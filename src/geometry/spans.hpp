@@ -4,7 +4,7 @@
 
 #include <cstddef>
 
-#include "driver/model/table.hpp"
+#include "model/table.hpp"
 
 namespace cpw {
 

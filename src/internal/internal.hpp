@@ -3,7 +3,7 @@
 // element lines on neighbouring ribs. One loop turns the rows into 3D lines, flat pieces with
 // their allowance outline, marks and numbers, and attachment lines on the rib drawings.
 
-#include "driver/model/model.hpp"
+#include "model/model.hpp"
 
 namespace cpw {
 

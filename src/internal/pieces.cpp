@@ -4,11 +4,12 @@
 #include <cmath>
 #include <string>
 
-#include "driver/errors.hpp"
+#include "records/errors.hpp"
 #include "dxf/dxf.hpp"
 #include "geometry/geometry.hpp"
 #include "internal/internal.hpp"
 #include "ribs/ribs.hpp"
+#include "records/precision.hpp"
 
 namespace cpw {
 
@@ -19,8 +20,6 @@ constexpr int mark_hvr = 10;          // mark kind of the section-12 piece numbe
 constexpr int number_colour = 7;
 // Mark sizes are in mm; the dot step of a number uses the single-precision 0.1.
 constexpr double mm_to_cm = static_cast<double>(0.1f);
-
-double single(double v) { return static_cast<double>(static_cast<float>(v)); }
 
 double dist3(const Model& m, int ia, int ja, int ib, int jb) {
     const double dx = m.rx(ib, jb) - m.rx(ia, ja);
@@ -161,22 +160,22 @@ PieceMarks piece_marks(const Model& m, int i) {
     k.alpha = edgeangle(m.pl1x(i, 1), m.pl1y(i, 1), m.pl2x(i, 20), m.pl2y(i, 20));
     k.beta = edgeangle(m.pr1x(i, 1), m.pr1y(i, 1), m.pr2x(i, 20), m.pr2y(i, 20));
     const double a = k.alpha, b = k.beta;
-    k.mlx = single(0.5 * (m.pl1x(i, 1) + m.pl2x(i, 20)) + d * nlx(a));
-    k.mly = single(0.5 * (m.pl1y(i, 1) + m.pl2y(i, 20)) + d * nly(a));
-    k.mrx = single(0.5 * (m.pr1x(i, 1) + m.pr2x(i, 20)) - d * nlx(b));
-    k.mry = single(0.5 * (m.pr1y(i, 1) + m.pr2y(i, 20)) - d * nly(b));
-    k.e1lx = single(m.pl1x(i, 1) + d * nlx(a) - 2 * d * tx(a));
-    k.e1ly = single(m.pl1y(i, 1) + d * nly(a) - 2 * d * ty(a));
-    k.e21lx = single(m.pl1x(i, 21) + d * nlx(a) + 2 * d * tx(a));
-    k.e21ly = single(m.pl1y(i, 21) + d * nly(a) + 2 * d * ty(a));
-    k.emlx = single(static_cast<double>(static_cast<float>(k.e1lx + k.e21lx) * 0.5f));
-    k.emly = single(static_cast<double>(static_cast<float>(k.e1ly + k.e21ly) * 0.5f));
-    k.e1rx = single(m.pr1x(i, 1) - d * nlx(b) - 2 * d * tx(b));
-    k.e1ry = single(m.pr1y(i, 1) - d * nly(b) - 2 * d * ty(b));
-    k.e21rx = single(m.pr1x(i, 21) - d * nlx(b) + 2 * d * tx(b));
-    k.e21ry = single(m.pr1y(i, 21) - d * nly(b) + 2 * d * ty(b));
-    k.emrx = single(static_cast<double>(static_cast<float>(k.e1rx + k.e21rx) * 0.5f));
-    k.emry = single(static_cast<double>(static_cast<float>(k.e1ry + k.e21ry) * 0.5f));
+    k.mlx = to_single(0.5 * (m.pl1x(i, 1) + m.pl2x(i, 20)) + d * nlx(a));
+    k.mly = to_single(0.5 * (m.pl1y(i, 1) + m.pl2y(i, 20)) + d * nly(a));
+    k.mrx = to_single(0.5 * (m.pr1x(i, 1) + m.pr2x(i, 20)) - d * nlx(b));
+    k.mry = to_single(0.5 * (m.pr1y(i, 1) + m.pr2y(i, 20)) - d * nly(b));
+    k.e1lx = to_single(m.pl1x(i, 1) + d * nlx(a) - 2 * d * tx(a));
+    k.e1ly = to_single(m.pl1y(i, 1) + d * nly(a) - 2 * d * ty(a));
+    k.e21lx = to_single(m.pl1x(i, 21) + d * nlx(a) + 2 * d * tx(a));
+    k.e21ly = to_single(m.pl1y(i, 21) + d * nly(a) + 2 * d * ty(a));
+    k.emlx = to_single(to_single(k.e1lx + k.e21lx) * 0.5);
+    k.emly = to_single(to_single(k.e1ly + k.e21ly) * 0.5);
+    k.e1rx = to_single(m.pr1x(i, 1) - d * nlx(b) - 2 * d * tx(b));
+    k.e1ry = to_single(m.pr1y(i, 1) - d * nly(b) - 2 * d * ty(b));
+    k.e21rx = to_single(m.pr1x(i, 21) - d * nlx(b) + 2 * d * tx(b));
+    k.e21ry = to_single(m.pr1y(i, 21) - d * nly(b) + 2 * d * ty(b));
+    k.emrx = to_single(to_single(k.e1rx + k.e21rx) * 0.5);
+    k.emry = to_single(to_single(k.e1ry + k.e21ry) * 0.5);
     return k;
 }
 

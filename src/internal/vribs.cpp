@@ -9,12 +9,11 @@
 #include "geometry/geometry.hpp"
 #include "internal/hvr_common.hpp"
 #include "internal/internal.hpp"
+#include "records/precision.hpp"
 
 namespace cpw {
 
 namespace {
-
-double single(double v) { return static_cast<double>(static_cast<float>(v)); }
 
 const double c03 = static_cast<double>(0.3f);
 
@@ -243,8 +242,8 @@ void vrib2(Model& m, int k) {
         const double g = std::atan((p8.v - p6.v) / (p8.u - p6.u));
         const double nu = -std::sin(g), nv = std::cos(g), tu = std::cos(g), tv = std::sin(g);
         const double e = along ? 2 * d : 0.0;
-        const Pt r1{single(p6.u + d * nu + e * tu), single(p6.v + d * nv + e * tv)};
-        const Pt r3{single(p8.u + d * nu - e * tu), single(p8.v + d * nv - e * tv)};
+        const Pt r1{to_single(p6.u + d * nu + e * tu), to_single(p6.v + d * nv + e * tv)};
+        const Pt r3{to_single(p8.u + d * nu - e * tu), to_single(p8.v + d * nv - e * tv)};
         const Pt rm{static_cast<double>((static_cast<float>(r1.u) + static_cast<float>(r3.u)) * 0.5f),
                     static_cast<double>((static_cast<float>(r1.v) + static_cast<float>(r3.v)) * 0.5f)};
         for (int copy = 1; copy <= 2; ++copy) rib_line(m, q, copy, p6, p8, colour);
@@ -274,7 +273,7 @@ void vrib3(Model& m, int k) {
                                    (m.u(q, j - 1, kprof) - m.u(q, j + 1, kprof)));
         const double nu = -std::sin(g), nv = std::cos(g);
         const Pt pp = at(m, q, a, p);
-        const Pt qq{single(pp.u + d * nu), single(pp.v + d * nv)};
+        const Pt qq{to_single(pp.u + d * nu), to_single(pp.v + d * nv)};
         rib_point(m, q, copy, qq, first);
         rib_point(m, q, copy, {qq.u - nu, qq.v - nv}, 92);
         rib_point(m, q, copy, {qq.u - 2 * nu, qq.v - 2 * nv}, 92);
@@ -284,8 +283,8 @@ void vrib3(Model& m, int k) {
         const double g = std::atan((p11.v - p9.v) / (p11.u - p9.u));
         const double nu = -std::sin(g), nv = std::cos(g), tu = std::cos(g), tv = std::sin(g);
         const double e = along ? 2 * d : 0.0;
-        rib_point(m, q, 2, {single(p9.u + d * nu + e * tu), single(p9.v + d * nv + e * tv)}, 3);
-        rib_point(m, q, 2, {single(p11.u + d * nu - e * tu), single(p11.v + d * nv - e * tv)},
+        rib_point(m, q, 2, {to_single(p9.u + d * nu + e * tu), to_single(p9.v + d * nv + e * tv)}, 3);
+        rib_point(m, q, 2, {to_single(p11.u + d * nu - e * tu), to_single(p11.v + d * nv - e * tv)},
                   3);
     };
     auto arm_chord = [&](int q, int copy, int colour) {

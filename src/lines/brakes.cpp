@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/records.hpp"
+#include "records/records.hpp"
 #include "dxf/dxf.hpp"
 #include "lines/line_common.hpp"
 #include "lines/lines.hpp"

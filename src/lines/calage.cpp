@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "driver/records.hpp"
+#include "records/records.hpp"
 #include "dxf/dxf.hpp"
 #include "lines/line_common.hpp"
 #include "lines/lines.hpp"

@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <string>
 
-#include "driver/errors.hpp"
-#include "driver/model/model.hpp"
+#include "records/errors.hpp"
+#include "model/model.hpp"
 
 namespace cpw::lines {
 

@@ -3,7 +3,7 @@
 // the line cascades from the karabiners up to the rib anchors with their loads, nodes, lengths
 // and elastic corrections, the brake lines, and the lines' weight, area and drag.
 
-#include "driver/model/model.hpp"
+#include "model/model.hpp"
 
 namespace cpw {
 

@@ -5,6 +5,7 @@
 
 #include "dxf/dxf.hpp"
 #include "panels/panel_common.hpp"
+#include "records/precision.hpp"
 
 namespace cpw::pan {
 
@@ -42,8 +43,8 @@ void partial_midrib_line(Model& m, int i, bool lower, const Group& grp) {
     double a = std::atan(dv / du);
     if (std::fabs(du) < 1e-5) a = m.pi / 2;
     // Towards the cut whatever the quadrant, rounded as the rib's own cut point is.
-    const P2 ep{static_cast<double>(static_cast<float>(mp.u + len * du / dk)),
-                static_cast<double>(static_cast<float>(mp.v + len * dv / dk))};
+    const P2 ep{to_single(mp.u + len * du / dk),
+                to_single(mp.v + len * dv / dk)};
 
     // From the trailing edge the line may cross the panel's cuts: each part goes on its piece.
     const Place at = panel_place(m, i, lower);
@@ -79,7 +80,7 @@ void partial_midrib_line(Model& m, int i, bool lower, const Group& grp) {
         double y = y_of(s) - (q.v - m.dinset * std::cos(a));
         pointg(m, at.x + (q.u - m.dinset * std::sin(a)), y, size, 1);
     }
-    const double shift = static_cast<double>(static_cast<float>(copy2_shift * m.xkf));
+    const double shift = to_single(copy2_shift * m.xkf);
     for (auto [q, s] : {std::pair{mp, start}, std::pair{ep, steps}})
         point(m, at.x + q.u + shift, y_of(s) - q.v, 1);
 }

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string>
 
-#include "driver/errors.hpp"
+#include "records/errors.hpp"
 #include "dxf/dxf.hpp"
 #include "panels/panel_common.hpp"
 #include "panels/panels.hpp"

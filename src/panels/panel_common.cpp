@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "driver/errors.hpp"
+#include "records/errors.hpp"
 #include "panels/panel_common.hpp"
 #include "panels/panels.hpp"
 #include "pieces/pieces.hpp"

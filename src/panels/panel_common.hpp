@@ -2,7 +2,7 @@
 // Shared by the panel phases: the panel places, the 3D-shaping group of a cell, the current
 // piece and the calls that draw a piece on both copies. Internal to src/panels.
 
-#include "driver/model/model.hpp"
+#include "model/model.hpp"
 
 namespace cpw::pan {
 

@@ -6,7 +6,7 @@
 // surface); its cutting copy 2520 * xkf further along x. Cell i lies between ribs i-1 and i, so
 // panel i takes the shaping of cell i+1.
 
-#include "driver/model/model.hpp"
+#include "model/model.hpp"
 
 namespace cpw {
 

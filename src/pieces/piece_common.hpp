@@ -3,7 +3,7 @@
 
 #include <initializer_list>
 
-#include "driver/model/model.hpp"
+#include "model/model.hpp"
 #include "dxf/dxf.hpp"
 
 namespace cpw {

@@ -8,7 +8,7 @@
 #include <span>
 #include <string_view>
 
-#include "driver/model/model.hpp"
+#include "model/model.hpp"
 
 namespace cpw {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "driver/errors.hpp"
-#include "driver/model/model.hpp"
+#include "records/errors.hpp"
+#include "model/model.hpp"
 
 namespace cpw {
 

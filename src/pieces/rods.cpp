@@ -8,6 +8,7 @@
 #include "geometry/geometry.hpp"
 #include "pieces/pieces.hpp"
 #include "pieces/rod_common.hpp"
+#include "records/precision.hpp"
 
 namespace cpw {
 
@@ -68,21 +69,20 @@ void joncs(Model& m, int i, const Table3<double>& u, const Table3<double>& v,
     // height of the segment's first point; the height of the rod point is kept in single
     // precision, as the rods have always been cut.
     Hit e2, e1, i1, i2;
-    auto single = [](double y) { return static_cast<double>(static_cast<float>(y)); };
     for (int j = 1; j <= nseg; ++j) {
         const double uj = pu(j), vj = pv(j), un = pu(j + 1), vn = pv(j + 1);
         double y = 0.0;
         if (uj >= xe2 && xe2 > un && vj >= 0.0) {
             interpola(un, vn, uj, vj, xe2, y);
-            e2 = {j, single(y)};
+            e2 = {j, to_single(y)};
         }
         if (uj >= xe1 && xe1 > un && vj >= 0.0) {
             interpola(un, vn, uj, vj, xe1, y);
-            e1 = {j, single(y)};
+            e1 = {j, to_single(y)};
         }
         if (uj <= xi1 && xi1 < un && vj < 0.0) {
             interpola(uj, vj, un, vn, xi1, y);
-            i1 = {j, single(y)};
+            i1 = {j, to_single(y)};
         }
         if (uj <= xi2 && xi2 <= un && vj < 0.0) {
             // A segment standing upright at the rear end puts the end on its first point.
@@ -90,7 +90,7 @@ void joncs(Model& m, int i, const Table3<double>& u, const Table3<double>& v,
                 y = vj;
             else
                 interpola(uj, vj, un, vn, xi2, y);
-            i2 = {j, single(y)};
+            i2 = {j, to_single(y)};
         }
     }
 

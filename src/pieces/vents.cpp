@@ -5,7 +5,7 @@
 #include <span>
 #include <string>
 
-#include "driver/errors.hpp"
+#include "records/errors.hpp"
 #include "dxf/dxf.hpp"
 #include "pieces/pieces.hpp"
 #include "pieces/vent_common.hpp"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/errors.hpp"
+#include "records/errors.hpp"
 #include "dxf/dxf.hpp"
 #include "geometry/geometry.hpp"
 #include "report/report.hpp"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "driver/model/model.hpp"
+#include "model/model.hpp"
 
 namespace cpw {
 

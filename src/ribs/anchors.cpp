@@ -5,10 +5,11 @@
 #include <cmath>
 #include <string>
 
-#include "driver/errors.hpp"
+#include "records/errors.hpp"
 #include "dxf/dxf.hpp"
 #include "ribs/ribs.hpp"
 #include "wing/wing.hpp"
+#include "records/precision.hpp"
 
 namespace cpw {
 
@@ -119,8 +120,8 @@ void anchor_mark(Model& m, int i, int k, double xa, double ya) {
     auto u = [&](int j) { return m.u(i, j, kprof); };
     auto v = [&](int j) { return m.v(i, j, kprof); };
     const double a = std::atan((v(jl - 1) - v(jl + 1)) / (u(jl - 1) - u(jl + 1)));
-    const double x1 = xa + static_cast<double>(static_cast<float>(inset * std::sin(a)));
-    const double y1 = ya + static_cast<double>(static_cast<float>(inset * std::cos(a)));
+    const double x1 = xa + to_single(inset * std::sin(a));
+    const double y1 = ya + to_single(inset * std::cos(a));
     if (m.manchor == 3) {
         mtriangle(m, x1, y1, step, a, anchor_colour);
         return;

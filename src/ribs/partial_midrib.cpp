@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "driver/errors.hpp"
+#include "records/errors.hpp"
 #include "dxf/dxf.hpp"
 #include "ribs/rib_common.hpp"
 #include "ribs/ribs.hpp"

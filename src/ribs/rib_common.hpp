@@ -4,7 +4,8 @@
 
 #include <cmath>
 
-#include "driver/model/model.hpp"
+#include "model/model.hpp"
+#include "records/precision.hpp"
 
 namespace cpw {
 
@@ -27,8 +28,6 @@ constexpr int col_pcinlet = 2;  // a parachute's inlet closed on the cutting cop
 constexpr int col_cut = 3;      // cutting outline and holes of the plotter copy
 constexpr int col_join = 5;     // lines joining the cutting outline to the profile
 constexpr int col_text = 7;     // rib numbers
-
-inline double to_single(double v) { return static_cast<double>(static_cast<float>(v)); }
 
 inline double span_of(double x1, double y1, double x2, double y2) {
     const double dx = x2 - x1, dy = y2 - y1;

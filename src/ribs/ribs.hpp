@@ -4,7 +4,7 @@
 // (r-1) mod 6; a profile point (u, v) is drawn at (x0 + u, y0 - v). Copy 1 (plotter) is at
 // 700 * xkf, its washin copy one sheet lower, copy 2 (cutting table) 2530 * xkf to the right.
 
-#include "driver/model/model.hpp"
+#include "model/model.hpp"
 
 namespace cpw {
 

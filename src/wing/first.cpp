@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "driver/errors.hpp"
+#include "records/errors.hpp"
 #include "wing/wing.hpp"
 
 namespace cpw {

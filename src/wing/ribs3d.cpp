@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "driver/errors.hpp"
+#include "records/errors.hpp"
 #include "geometry/geometry.hpp"
 #include "wing/wing.hpp"
 

@@ -2,8 +2,8 @@
 // Wing geometry: the first derived quantities, the planform drawing with the sheet frames, every
 // rib's airfoil read and placed in 3D, and the orthographic views of the wing.
 
-#include "driver/model/model.hpp"
-#include "driver/reader.hpp"
+#include "model/model.hpp"
+#include "records/reader.hpp"
 
 namespace cpw {
 

@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string>
 
-#include "driver/errors.hpp"
+#include "records/errors.hpp"
 #include "wing_fixture.hpp"
 
 namespace cpw::testing {

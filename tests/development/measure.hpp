@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "driver/model/model.hpp"
+#include "model/model.hpp"
 
 namespace cpw::testing {
 

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "driver/model/model.hpp"
+#include "model/model.hpp"
 #include "measure.hpp"
 
 namespace cpw::testing {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "development/development.hpp"
-#include "driver/model/model.hpp"
+#include "model/model.hpp"
 #include "geometry/geometry.hpp"
 
 namespace cpw::testing {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "driver/driver.hpp"
-#include "driver/errors.hpp"
+#include "records/errors.hpp"
 #include "program.hpp"
 
 namespace cpw {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "driver/driver.hpp"
-#include "driver/errors.hpp"
+#include "records/errors.hpp"
 #include "program.hpp"
 
 namespace cpw {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "design_fixture.hpp"
-#include "driver/errors.hpp"
+#include "records/errors.hpp"
 
 namespace cpw {
 namespace {

@@ -13,7 +13,7 @@
 #include <unistd.h>
 
 #include "driver/driver.hpp"
-#include "driver/model/model.hpp"
+#include "model/model.hpp"
 
 namespace cpw::design_fixture {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "driver/driver.hpp"
-#include "driver/errors.hpp"
+#include "records/errors.hpp"
 #include "geometry/geometry.hpp"
 #include "program.hpp"
 #include "progress.hpp"

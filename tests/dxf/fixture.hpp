@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "audit.hpp"
-#include "driver/model/model.hpp"
+#include "model/model.hpp"
 #include "dxf/dxf.hpp"
 
 namespace cpw::dxftest {

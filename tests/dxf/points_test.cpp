@@ -3,7 +3,7 @@
 #include <limits>
 #include <vector>
 
-#include "driver/errors.hpp"
+#include "records/errors.hpp"
 #include "fixture.hpp"
 
 namespace cpw::dxftest {

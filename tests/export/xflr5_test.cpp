@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "../driver/program.hpp"
-#include "driver/errors.hpp"
+#include "records/errors.hpp"
 #include "export/export.hpp"
 
 namespace cpw {

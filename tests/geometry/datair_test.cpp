@@ -11,7 +11,7 @@
 
 #include <unistd.h>
 
-#include "driver/errors.hpp"
+#include "records/errors.hpp"
 #include "geometry/geometry.hpp"
 
 namespace cpw {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <functional>
 
-#include "driver/errors.hpp"
+#include "records/errors.hpp"
 #include "geometry/geometry.hpp"
 
 namespace cpw {

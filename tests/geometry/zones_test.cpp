@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "driver/errors.hpp"
+#include "records/errors.hpp"
 #include "geometry/geometry.hpp"
 
 namespace cpw {

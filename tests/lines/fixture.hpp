@@ -14,7 +14,7 @@
 
 #include "../driver/program.hpp"
 #include "../wing/fixture.hpp"
-#include "driver/errors.hpp"
+#include "records/errors.hpp"
 #include "lines/lines.hpp"
 #include "ribs/ribs.hpp"
 

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "driver/errors.hpp"
-#include "driver/model/model.hpp"
+#include "records/errors.hpp"
+#include "model/model.hpp"
 #include "lines/line_common.hpp"
 
 namespace cpw::linetest {

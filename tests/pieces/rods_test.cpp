@@ -1,4 +1,4 @@
-#include "driver/errors.hpp"
+#include "records/errors.hpp"
 #include "rod_fixture.hpp"
 
 namespace cpw::piecetest {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/errors.hpp"
+#include "records/errors.hpp"
 #include "fixture.hpp"
 
 namespace cpw::reporttest {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "../dxf/audit.hpp"
-#include "driver/model/model.hpp"
+#include "model/model.hpp"
 #include "report/report.hpp"
 
 namespace cpw {

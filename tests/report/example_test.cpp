@@ -9,7 +9,7 @@
 
 #include "../driver/program.hpp"
 #include "driver/driver.hpp"
-#include "driver/records.hpp"
+#include "records/records.hpp"
 
 namespace cpw::reporttest {
 

@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "driver/errors.hpp"
+#include "records/errors.hpp"
 #include "fixture.hpp"
 
 namespace cpw::ribstest {

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string>
 
-#include "driver/errors.hpp"
+#include "records/errors.hpp"
 #include "fixture.hpp"
 
 namespace cpw::ribstest {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "driver/errors.hpp"
+#include "records/errors.hpp"
 #include "rib_fixture.hpp"
 
 namespace cpw::ribtest {

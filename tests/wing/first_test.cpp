@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/errors.hpp"
+#include "records/errors.hpp"
 #include "fixture.hpp"
 
 namespace cpw::wingtest {

@@ -14,7 +14,7 @@
 
 #include "../dxf/audit.hpp"
 #include "../dxf/fixture.hpp"
-#include "driver/model/model.hpp"
+#include "model/model.hpp"
 #include "dxf/dxf.hpp"
 #include "wing/wing.hpp"
 

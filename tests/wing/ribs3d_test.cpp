@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "../driver/program.hpp"
-#include "driver/errors.hpp"
+#include "records/errors.hpp"
 #include "fixture.hpp"
 
 namespace cpw::wingtest {

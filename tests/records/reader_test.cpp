@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <set>
 
-#include "driver/errors.hpp"
-#include "driver/reader.hpp"
+#include "records/errors.hpp"
+#include "records/reader.hpp"
 #include "vectors.hpp"
 
 namespace cpw {

@@ -8,8 +8,8 @@
 #include <unistd.h>
 #include <sstream>
 
-#include "driver/errors.hpp"
-#include "driver/records.hpp"
+#include "records/errors.hpp"
+#include "records/records.hpp"
 #include "vectors.hpp"
 
 namespace cpw {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "driver/model/table.hpp"
+#include "model/table.hpp"
 
 namespace cpw {
 

@@ -69,4 +69,7 @@ class RecordFile {
     [[noreturn]] void fault();    // a refused write ends the run
 };
 
+// Makes a directory such as "../stl"; an existing one is fine. Stops the run when it cannot.
+void make_directory(const std::string& path);
+
 }  // namespace cpw

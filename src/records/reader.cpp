@@ -1,5 +1,5 @@
 // Value-by-value reader of the design file and the "txt" airfoil files.
-#include "driver/reader.hpp"
+#include "records/reader.hpp"
 
 #include <cerrno>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "driver/errors.hpp"
+#include "records/errors.hpp"
 
 namespace cpw {
 

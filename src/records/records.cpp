@@ -1,5 +1,5 @@
 // Record formatter, free-form writer and record files.
-#include "driver/records.hpp"
+#include "records/records.hpp"
 
 #include <cerrno>
 #include <charconv>
@@ -8,7 +8,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "driver/errors.hpp"
+#include "records/errors.hpp"
 
 namespace cpw {
 

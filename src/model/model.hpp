@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "driver/model/columns.hpp"
-#include "driver/model/table.hpp"
-#include "driver/reader.hpp"
-#include "driver/records.hpp"
-#include "dxf/drawing.hpp"
+#include "model/columns.hpp"
+#include "model/table.hpp"
+#include "records/reader.hpp"
+#include "records/records.hpp"
+#include "model/drawing.hpp"
 
 namespace cpw {
 

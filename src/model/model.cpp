@@ -1,4 +1,4 @@
-#include "driver/model/model.hpp"
+#include "model/model.hpp"
 
 namespace cpw {
 

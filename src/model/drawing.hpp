@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "driver/records.hpp"
+#include "records/records.hpp"
 
 namespace cpw {
 
