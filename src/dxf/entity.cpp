@@ -57,14 +57,10 @@ std::string widened(const Item& item, const Descriptor& d) {
 
 void dxfput(Drawing& d, std::string_view layout, std::initializer_list<Item> items) {
     const std::span<const Item> all(items.begin(), items.size());
+    d.file.write(layout, all);
+    // Overflow is rare: only then are the records taken apart and the layout's descriptors read.
+    if (!d.file.overflowed()) return;
     std::vector<std::string> recs = format_records(layout, all);
-    // Overflow is rare: parse the layout's descriptors only when a field came out as asterisks.
-    bool any = false;
-    for (const std::string& r : recs) any = any || overflowed(r);
-    if (!any) {
-        for (const std::string& r : recs) d.file.record(r);
-        return;
-    }
     const std::vector<Descriptor> descs = descriptors(layout);
     if (recs.size() == all.size() && descs.size() >= all.size()) {
         for (std::size_t k = 0; k < all.size(); ++k) {
@@ -72,7 +68,12 @@ void dxfput(Drawing& d, std::string_view layout, std::initializer_list<Item> ite
             if (number && descs[k].kind != 'A' && overflowed(recs[k])) recs[k] = widened(all[k], descs[k]);
         }
     }
-    for (const std::string& r : recs) d.file.record(r);
+    std::string joined;
+    for (std::size_t k = 0; k < recs.size(); ++k) {
+        if (k) joined += '\n';
+        joined += recs[k];
+    }
+    d.file.replace_last(joined);
 }
 
 bool dxfkeep(Drawing& d, std::initializer_list<double> values) {

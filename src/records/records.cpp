@@ -4,11 +4,13 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <unordered_map>
 
 #include "records/errors.hpp"
+#include "records/fixed.hpp"
 
 namespace cpw {
 
@@ -124,30 +126,50 @@ struct TextHash {
     size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
 };
 
-// Layouts are literals written over and over (hundreds of thousands of drawing records):
-// each is parsed once.
+// Layouts are literals written over and over (millions of drawing records): each is parsed
+// once and then found by the address of its text. A layout built at run time may come back at
+// the same address with other text, so a hit also compares the text.
 const Layout& parsed(std::string_view text) {
+    struct Slot {
+        const char* at = nullptr;
+        size_t size = 0;
+        const std::string* text = nullptr;
+        const Layout* layout = nullptr;
+    };
+    constexpr size_t nslots = 1024;
     thread_local std::unordered_map<std::string, Layout, TextHash, std::equal_to<>> cache;
+    thread_local Slot slots[nslots];
+    const auto key = reinterpret_cast<std::uintptr_t>(text.data());
+    Slot& slot = slots[(key ^ (key >> 10) ^ text.size()) % nslots];
+    if (slot.at == text.data() && slot.size == text.size() &&
+        std::memcmp(slot.text->data(), text.data(), text.size()) == 0)
+        return *slot.layout;
     auto it = cache.find(text);
     if (it == cache.end()) it = cache.emplace(std::string(text), parse(text)).first;
+    slot = {text.data(), text.size(), &it->first, &it->second};
     return it->second;
 }
 
 void stars(std::string& out, int w) { out.append(static_cast<size_t>(w), '*'); }
 
-void right(std::string& out, const char* p, size_t n, int w) {
-    if (n > static_cast<size_t>(w)) return stars(out, w);
+// Right-aligned in w columns; false when it does not fit and the field is asterisks.
+bool right(std::string& out, const char* p, size_t n, int w) {
+    if (n > static_cast<size_t>(w)) {
+        stars(out, w);
+        return false;
+    }
     out.append(static_cast<size_t>(w) - n, ' ');
     out.append(p, n);
+    return true;
 }
 
-void put_i(std::string& out, int v, int w) {
+bool put_i(std::string& out, int v, int w) {
     char buf[16];
     auto r = std::to_chars(buf, buf + sizeof buf, v);
-    right(out, buf, static_cast<size_t>(r.ptr - buf), w);
+    return right(out, buf, static_cast<size_t>(r.ptr - buf), w);
 }
 
-void put_f(std::string& out, double v, int w, int d) {
+bool put_f(std::string& out, double v, int w, int d) {
     bool neg = std::signbit(v);
     if (std::isnan(v)) return right(out, "NaN", 3, w);
     if (std::isinf(v)) {
@@ -158,15 +180,13 @@ void put_f(std::string& out, double v, int w, int d) {
     // Room for the widest double with the most decimals a layout may ask for.
     char buf[520];
     buf[0] = '-';
-    // to_chars rounds the exact binary value to nearest, ties to even, as printf does.
-    auto r = std::to_chars(buf + 1, buf + sizeof buf - 1, std::fabs(v), std::chars_format::fixed, d);
     char* p = buf + 1;
-    char* e = r.ptr;
+    char* e = fixed_digits(p, buf + sizeof buf - 1, std::fabs(v), d);
     if (d == 0) *e++ = '.';
     // The zero before the point goes when only it keeps the value from fitting.
     if (static_cast<int>(e - p) + neg > w && d > 0 && p[0] == '0') ++p;
     if (neg) *--p = '-';
-    right(out, p, static_cast<size_t>(e - p), w);
+    return right(out, p, static_cast<size_t>(e - p), w);
 }
 
 void put_a(std::string& out, std::string_view s, int w) {
@@ -196,6 +216,7 @@ struct Run {
     std::string& out;
     size_t next = 0;
     int pending = 0;  // blanks from x, written only when a field follows
+    bool overflow = false;  // a number came out as asterisks
 
     [[noreturn]] void mismatch(const Op& op) const {
         std::string field(1, op.kind);
@@ -211,12 +232,13 @@ struct Run {
         pending = 0;
         switch (op.kind) {
             case 'I':
-                if (auto* v = std::get_if<int>(&it)) put_i(out, *v, op.w);
+                if (auto* v = std::get_if<int>(&it)) overflow |= !put_i(out, *v, op.w);
                 else mismatch(op);
                 break;
             case 'F':
-                if (auto* v = std::get_if<double>(&it)) put_f(out, *v, op.w, op.d);
-                else if (auto* f = std::get_if<float>(&it)) put_f(out, static_cast<double>(*f), op.w, op.d);
+                if (auto* v = std::get_if<double>(&it)) overflow |= !put_f(out, *v, op.w, op.d);
+                else if (auto* f = std::get_if<float>(&it))
+                    overflow |= !put_f(out, static_cast<double>(*f), op.w, op.d);
                 else mismatch(op);
                 break;
             default:
@@ -256,7 +278,9 @@ struct Run {
     }
 };
 
-void format_into(std::string& out, std::string_view text, std::span<const Item> items) {
+// Appends the records of one write to out (joined by '\n', no final one); true when a number
+// was too wide for its field.
+bool format_into(std::string& out, std::string_view text, std::span<const Item> items) {
     const Layout& L = parsed(text);
     if (!L.has_data && !items.empty()) bad_layout(text, "the layout has no field for its items");
     Run run{L, text, items, out};
@@ -269,6 +293,7 @@ void format_into(std::string& out, std::string_view text, std::span<const Item> 
         run.steps(L.revert, n);
         if (run.next == before) bad_layout(text, "the layout repeats no field for its items");
     }
+    return run.overflow;
 }
 
 // Free-form reals: 17 (double) or 9 (float) significant digits; fixed form for zero and
@@ -276,10 +301,14 @@ void format_into(std::string& out, std::string_view text, std::span<const Item> 
 void put_real(std::string& out, double v, int digits, int fixw, int trail, int expdigits) {
     const int fieldw = fixw + trail;
     out += ' ';
-    if (std::isnan(v)) return right(out, "NaN", 3, fieldw);
+    if (std::isnan(v)) {
+        right(out, "NaN", 3, fieldw);
+        return;
+    }
     if (std::isinf(v)) {
         std::string_view s = std::signbit(v) ? "-Infinity" : "Infinity";
-        return right(out, s.data(), s.size(), fieldw);
+        right(out, s.data(), s.size(), fieldw);
+        return;
     }
     char buf[400];
     int e10 = 0;
@@ -303,7 +332,8 @@ void put_real(std::string& out, double v, int digits, int fixw, int trail, int e
             } while (a);
             while (nd < expdigits) dig[nd++] = '0';
             while (nd) tmp[m++] = dig[--nd];
-            return right(out, tmp, m, fieldw);
+            right(out, tmp, m, fieldw);
+            return;
         }
     }
     auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, digits - 1 - e10);
@@ -379,9 +409,19 @@ std::string freeform(std::initializer_list<Item> items) {
 
 // ---- RecordFile
 
+namespace {
+
+// Records go out in blocks of about this size.
+constexpr std::size_t block = 1 << 20;
+
+}  // namespace
+
 RecordFile::~RecordFile() {
-    if (f_ && owned_) std::fclose(f_);
-    else if (f_) std::fflush(f_);
+    if (!f_) return;
+    // Nothing can be reported from here: what is refused is lost, as close() would have said.
+    if (!buf_.empty()) std::fwrite(buf_.data(), 1, buf_.size(), f_);
+    if (owned_) std::fclose(f_);
+    else std::fflush(f_);
 }
 
 void RecordFile::open(const std::string& path) {
@@ -391,8 +431,9 @@ void RecordFile::open(const std::string& path) {
     f_ = f;
     owned_ = true;
     path_ = path;
-    // Drawings run to hundreds of thousands of records.
-    std::setvbuf(f_, nullptr, _IOFBF, 1 << 20);
+    // The records are gathered here; a second buffer in the stream would only copy them again.
+    std::setvbuf(f_, nullptr, _IONBF, 0);
+    buf_.reserve(block + block / 8);
 }
 
 void RecordFile::attach_stdout() {
@@ -404,27 +445,59 @@ void RecordFile::attach_stdout() {
 
 void RecordFile::fault() {
     int err = errno;
+    buf_.clear();
+    last_ = 0;
     throw RunError(path_, 0, "", std::string("cannot be written: ") +
                                      (err ? std::strerror(err) : "write refused"));
 }
 
+void RecordFile::spill() {
+    if (buf_.empty()) return;
+    errno = 0;
+    if (std::fwrite(buf_.data(), 1, buf_.size(), f_) != buf_.size() || std::ferror(f_)) fault();
+    buf_.clear();
+}
+
 void RecordFile::close() {
     if (!f_) return;
+    try {
+        spill();
+    } catch (...) {
+        std::FILE* f = f_;
+        f_ = nullptr;
+        if (owned_) std::fclose(f);
+        throw;
+    }
+    last_ = 0;
     std::FILE* f = f_;
     f_ = nullptr;
     bool bad = owned_ ? std::fclose(f) != 0 : (std::fflush(f) != 0 || std::ferror(f));
     if (bad) fault();
 }
 
+void RecordFile::begin() {
+    // The console goes out at every write, as it is written, so it interleaves with messages.
+    if (f_ && (buf_.size() >= block || !owned_)) spill();
+    last_ = buf_.size();
+    overflow_ = false;
+}
+
 void RecordFile::put() {
-    if (!f_) throw RunError(path_, 0, "", "write to a file that is not open");
+    if (!f_) {
+        buf_.resize(last_);
+        throw RunError(path_, 0, "", "write to a file that is not open");
+    }
     buf_ += '\n';
-    if (std::fwrite(buf_.data(), 1, buf_.size(), f_) != buf_.size() || std::ferror(f_)) fault();
 }
 
 void RecordFile::write(std::string_view layout, std::span<const Item> items) {
-    buf_.clear();
-    format_into(buf_, layout, items);
+    begin();
+    try {
+        overflow_ = format_into(buf_, layout, items);
+    } catch (...) {
+        buf_.resize(last_);  // a write that fails leaves nothing behind
+        throw;
+    }
     put();
 }
 
@@ -433,7 +506,7 @@ void RecordFile::write(std::string_view layout, std::initializer_list<Item> item
 }
 
 void RecordFile::free(std::span<const Item> items) {
-    buf_.clear();
+    begin();
     freeform_into(buf_, items);
     put();
 }
@@ -443,12 +516,21 @@ void RecordFile::free(std::initializer_list<Item> items) {
 }
 
 void RecordFile::record(std::string_view text) {
-    buf_.assign(text);
+    begin();
+    buf_.append(text);
     put();
 }
 
+void RecordFile::replace_last(std::string_view records) {
+    buf_.resize(last_);
+    buf_.append(records);
+    buf_ += '\n';
+}
+
 void RecordFile::flush() {
-    if (f_ && (std::fflush(f_) != 0 || std::ferror(f_))) fault();
+    if (!f_) return;
+    spill();
+    if (std::fflush(f_) != 0 || std::ferror(f_)) fault();
 }
 
 }  // namespace cpw
