@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -150,26 +151,77 @@ const Layout& parsed(std::string_view text) {
     return it->second;
 }
 
-void stars(std::string& out, int w) { out.append(static_cast<size_t>(w), '*'); }
+// A record file's records go out in blocks of about this size.
+constexpr size_t block = 1 << 20;
+
+// Records are appended at the end of a buffer: the string's size is its room, `n` the part in
+// use, so a field is copied in without the string's own bookkeeping.
+struct Out {
+    std::string& s;
+    size_t n;
+
+    char* room(size_t k) {
+        if (s.size() - n < k) grow(k);
+        return s.data() + n;
+    }
+    void grow(size_t k) {
+        // Doubling, but a record file's buffer stops a little past the block it goes out in.
+        const size_t cap = block + block / 16;
+        const size_t twice = s.size() < cap ? std::min(2 * s.size(), cap) : 2 * s.size();
+        s.resize(std::max(twice, n + k + 4096));
+    }
+    void append(const char* p, size_t k) {
+        std::memcpy(room(k), p, k);
+        n += k;
+    }
+    void append(size_t k, char c) {
+        std::memset(room(k), c, k);
+        n += k;
+    }
+    void append(std::string_view t) { append(t.data(), t.size()); }
+    Out& operator+=(char c) {
+        *room(1) = c;
+        ++n;
+        return *this;
+    }
+};
+
+void stars(Out& out, int w) { out.append(static_cast<size_t>(w), '*'); }
 
 // Right-aligned in w columns; false when it does not fit and the field is asterisks.
-bool right(std::string& out, const char* p, size_t n, int w) {
-    if (n > static_cast<size_t>(w)) {
+bool right(Out& out, const char* p, size_t n, int w) {
+    const size_t width = static_cast<size_t>(w);
+    if (n > width) {
         stars(out, w);
         return false;
     }
-    out.append(static_cast<size_t>(w) - n, ' ');
-    out.append(p, n);
+    char* d = out.room(width);
+    std::memset(d, ' ', width - n);
+    std::memcpy(d + width - n, p, n);
+    out.n += width;
     return true;
 }
 
-bool put_i(std::string& out, int v, int w) {
-    char buf[16];
-    auto r = std::to_chars(buf, buf + sizeof buf, v);
-    return right(out, buf, static_cast<size_t>(r.ptr - buf), w);
+// The same for the digits of a number, with `span` readable characters at p: a narrow field
+// is written by copies of a fixed size (whatever lands past the field is room not yet in use).
+constexpr size_t span = 32;
+bool right_number(Out& out, const char* p, size_t n, int w) {
+    const size_t width = static_cast<size_t>(w);
+    if (n > width || width > span) return right(out, p, n, w);
+    char* d = out.room(2 * span);
+    std::memset(d, ' ', span);
+    std::memcpy(d + width - n, p, span);
+    out.n += width;
+    return true;
 }
 
-bool put_f(std::string& out, double v, int w, int d) {
+bool put_i(Out& out, int v, int w) {
+    char buf[span];
+    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    return right_number(out, buf, static_cast<size_t>(r.ptr - buf), w);
+}
+
+bool put_f(Out& out, double v, int w, int d) {
     bool neg = std::signbit(v);
     if (std::isnan(v)) return right(out, "NaN", 3, w);
     if (std::isinf(v)) {
@@ -186,14 +238,15 @@ bool put_f(std::string& out, double v, int w, int d) {
     // The zero before the point goes when only it keeps the value from fitting.
     if (static_cast<int>(e - p) + neg > w && d > 0 && p[0] == '0') ++p;
     if (neg) *--p = '-';
-    return right(out, p, static_cast<size_t>(e - p), w);
+    // buf holds far more than span characters after any p of a number narrow enough to fit
+    return right_number(out, p, static_cast<size_t>(e - p), w);
 }
 
-void put_a(std::string& out, std::string_view s, int w) {
+void put_a(Out& out, std::string_view s, int w) {
     if (w == 0) {
         out.append(s);
     } else if (s.size() >= static_cast<size_t>(w)) {
-        out.append(s.substr(0, static_cast<size_t>(w)));
+        out.append(s.data(), static_cast<size_t>(w));
     } else {
         out.append(static_cast<size_t>(w) - s.size(), ' ');
         out.append(s);
@@ -213,7 +266,7 @@ struct Run {
     const Layout& L;
     std::string_view text;
     std::span<const Item> items;
-    std::string& out;
+    Out& out;
     size_t next = 0;
     int pending = 0;  // blanks from x, written only when a field follows
     bool overflow = false;  // a number came out as asterisks
@@ -280,7 +333,7 @@ struct Run {
 
 // Appends the records of one write to out (joined by '\n', no final one); true when a number
 // was too wide for its field.
-bool format_into(std::string& out, std::string_view text, std::span<const Item> items) {
+bool format_into(Out& out, std::string_view text, std::span<const Item> items) {
     const Layout& L = parsed(text);
     if (!L.has_data && !items.empty()) bad_layout(text, "the layout has no field for its items");
     Run run{L, text, items, out};
@@ -298,7 +351,7 @@ bool format_into(std::string& out, std::string_view text, std::span<const Item> 
 
 // Free-form reals: 17 (double) or 9 (float) significant digits; fixed form for zero and
 // 0.1 <= |x| < 10^digits, in `fixw` columns followed by `trail` blanks; exponent form otherwise.
-void put_real(std::string& out, double v, int digits, int fixw, int trail, int expdigits) {
+void put_real(Out& out, double v, int digits, int fixw, int trail, int expdigits) {
     const int fieldw = fixw + trail;
     out += ' ';
     if (std::isnan(v)) {
@@ -343,7 +396,7 @@ void put_real(std::string& out, double v, int digits, int fixw, int trail, int e
     out.append(static_cast<size_t>(trail), ' ');
 }
 
-void freeform_into(std::string& out, std::span<const Item> items) {
+void freeform_into(Out& out, std::span<const Item> items) {
     bool after_number = true;  // a record's first text takes the record's leading blank
     for (const Item& it : items) {
         switch (it.index()) {
@@ -372,8 +425,7 @@ void freeform_into(std::string& out, std::span<const Item> items) {
 }  // namespace
 
 std::vector<std::string> format_records(std::string_view layout, std::span<const Item> items) {
-    std::string all;
-    format_into(all, layout, items);
+    const std::string all = format(layout, items);
     std::vector<std::string> recs;
     size_t start = 0;
     for (;;) {
@@ -388,9 +440,11 @@ std::vector<std::string> format_records(std::string_view layout, std::span<const
 }
 
 std::string format(std::string_view layout, std::span<const Item> items) {
-    std::string out;
+    std::string text;
+    Out out{text, 0};
     format_into(out, layout, items);
-    return out;
+    text.resize(out.n);
+    return text;
 }
 
 std::string format(std::string_view layout, std::initializer_list<Item> items) {
@@ -398,9 +452,11 @@ std::string format(std::string_view layout, std::initializer_list<Item> items) {
 }
 
 std::string freeform(std::span<const Item> items) {
-    std::string out;
+    std::string text;
+    Out out{text, 0};
     freeform_into(out, items);
-    return out;
+    text.resize(out.n);
+    return text;
 }
 
 std::string freeform(std::initializer_list<Item> items) {
@@ -409,17 +465,10 @@ std::string freeform(std::initializer_list<Item> items) {
 
 // ---- RecordFile
 
-namespace {
-
-// Records go out in blocks of about this size.
-constexpr std::size_t block = 1 << 20;
-
-}  // namespace
-
 RecordFile::~RecordFile() {
     if (!f_) return;
     // Nothing can be reported from here: what is refused is lost, as close() would have said.
-    if (!buf_.empty()) std::fwrite(buf_.data(), 1, buf_.size(), f_);
+    if (used_) std::fwrite(buf_.data(), 1, used_, f_);
     if (owned_) std::fclose(f_);
     else std::fflush(f_);
 }
@@ -431,9 +480,8 @@ void RecordFile::open(const std::string& path) {
     f_ = f;
     owned_ = true;
     path_ = path;
-    // The records are gathered here; a second buffer in the stream would only copy them again.
+    // The records are gathered in buf_; a second buffer in the stream would only copy them again.
     std::setvbuf(f_, nullptr, _IONBF, 0);
-    buf_.reserve(block + block / 8);
 }
 
 void RecordFile::attach_stdout() {
@@ -445,17 +493,17 @@ void RecordFile::attach_stdout() {
 
 void RecordFile::fault() {
     int err = errno;
-    buf_.clear();
+    used_ = 0;
     last_ = 0;
     throw RunError(path_, 0, "", std::string("cannot be written: ") +
                                      (err ? std::strerror(err) : "write refused"));
 }
 
 void RecordFile::spill() {
-    if (buf_.empty()) return;
+    if (used_ == 0) return;
     errno = 0;
-    if (std::fwrite(buf_.data(), 1, buf_.size(), f_) != buf_.size() || std::ferror(f_)) fault();
-    buf_.clear();
+    if (std::fwrite(buf_.data(), 1, used_, f_) != used_ || std::ferror(f_)) fault();
+    used_ = 0;
 }
 
 void RecordFile::close() {
@@ -477,27 +525,31 @@ void RecordFile::close() {
 
 void RecordFile::begin() {
     // The console goes out at every write, as it is written, so it interleaves with messages.
-    if (f_ && (buf_.size() >= block || !owned_)) spill();
-    last_ = buf_.size();
+    if (f_ && (used_ >= block || !owned_)) spill();
+    last_ = used_;
     overflow_ = false;
 }
 
 void RecordFile::put() {
     if (!f_) {
-        buf_.resize(last_);
+        used_ = last_;
         throw RunError(path_, 0, "", "write to a file that is not open");
     }
-    buf_ += '\n';
+    Out out{buf_, used_};
+    out += '\n';
+    used_ = out.n;
 }
 
 void RecordFile::write(std::string_view layout, std::span<const Item> items) {
     begin();
+    Out out{buf_, used_};
     try {
-        overflow_ = format_into(buf_, layout, items);
+        overflow_ = format_into(out, layout, items);
     } catch (...) {
-        buf_.resize(last_);  // a write that fails leaves nothing behind
+        used_ = last_;  // a write that fails leaves nothing behind
         throw;
     }
+    used_ = out.n;
     put();
 }
 
@@ -507,7 +559,9 @@ void RecordFile::write(std::string_view layout, std::initializer_list<Item> item
 
 void RecordFile::free(std::span<const Item> items) {
     begin();
-    freeform_into(buf_, items);
+    Out out{buf_, used_};
+    freeform_into(out, items);
+    used_ = out.n;
     put();
 }
 
@@ -517,14 +571,17 @@ void RecordFile::free(std::initializer_list<Item> items) {
 
 void RecordFile::record(std::string_view text) {
     begin();
-    buf_.append(text);
+    Out out{buf_, used_};
+    out.append(text);
+    used_ = out.n;
     put();
 }
 
 void RecordFile::replace_last(std::string_view records) {
-    buf_.resize(last_);
-    buf_.append(records);
-    buf_ += '\n';
+    Out out{buf_, last_};
+    out.append(records);
+    out += '\n';
+    used_ = out.n;
 }
 
 void RecordFile::flush() {

@@ -70,7 +70,8 @@ class RecordFile {
     std::FILE* f_ = nullptr;
     bool owned_ = false;
     std::string path_;
-    std::string buf_;        // records not yet written out
+    std::string buf_;        // its first used_ characters are records not yet written out
+    std::size_t used_ = 0;
     std::size_t last_ = 0;   // where the last write's records start in buf_
     bool overflow_ = false;
 
