@@ -31,6 +31,7 @@ struct Layout {
     std::vector<Op> ops;
     int revert = 0;         // where the layout starts again when items are left over
     bool has_data = false;  // holds at least one I, F or A
+    int fields = 0;         // I, F and A steps of a layout without groups ending in one; else -1
 };
 
 [[noreturn]] void bad_layout(std::string_view text, const char* why) {
@@ -119,6 +120,13 @@ Layout parse(std::string_view text) {
     Layout L;
     p.list(L, 0);
     if (p.i != p.s.size()) bad_layout(text, "text after the closing parenthesis");
+    // A layout of plain steps that ends in a field is written in one pass when the items
+    // match its fields one for one (most writes).
+    for (const Op& op : L.ops) {
+        if (op.kind == '(') L.fields = -1;
+        if (L.fields >= 0 && (op.kind == 'I' || op.kind == 'F' || op.kind == 'A')) ++L.fields;
+    }
+    if (L.ops.empty() || L.ops.back().kind == 'X' || L.ops.back().kind == '/') L.fields = -1;
     return L;
 }
 
@@ -217,18 +225,32 @@ bool right_number(Out& out, const char* p, size_t n, int w) {
 
 bool put_i(Out& out, int v, int w) {
     char buf[span];
+    // Group codes and colours are mostly one or two digits.
+    if (v >= 0 && v < 10) {
+        buf[0] = static_cast<char>('0' + v);
+        return right_number(out, buf, 1, w);
+    }
+    if (v >= 10 && v < 100) {
+        buf[0] = static_cast<char>('0' + v / 10);
+        buf[1] = static_cast<char>('0' + v % 10);
+        return right_number(out, buf, 2, w);
+    }
     auto r = std::to_chars(buf, buf + sizeof buf, v);
     return right_number(out, buf, static_cast<size_t>(r.ptr - buf), w);
 }
 
-bool put_f(Out& out, double v, int w, int d) {
-    bool neg = std::signbit(v);
+bool put_nonfinite(Out& out, double v, int w) {
     if (std::isnan(v)) return right(out, "NaN", 3, w);
-    if (std::isinf(v)) {
-        std::string_view s = neg ? "-Infinity" : "Infinity";
-        if (s.size() > static_cast<size_t>(w)) s = neg ? "-Inf" : "Inf";
-        return right(out, s.data(), s.size(), w);
-    }
+    const bool neg = std::signbit(v);
+    std::string_view s = neg ? "-Infinity" : "Infinity";
+    if (s.size() > static_cast<size_t>(w)) s = neg ? "-Inf" : "Inf";
+    return right(out, s.data(), s.size(), w);
+}
+
+bool put_f(Out& out, double v, int w, int d) {
+    if (!std::isfinite(v)) [[unlikely]]
+        return put_nonfinite(out, v, w);
+    const bool neg = std::signbit(v);
     // Room for the widest double with the most decimals a layout may ask for.
     char buf[520];
     buf[0] = '-';
@@ -337,6 +359,19 @@ bool format_into(Out& out, std::string_view text, std::span<const Item> items) {
     const Layout& L = parsed(text);
     if (!L.has_data && !items.empty()) bad_layout(text, "the layout has no field for its items");
     Run run{L, text, items, out};
+    if (L.fields == static_cast<int>(items.size())) {
+        for (const Op& op : L.ops) {
+            switch (op.kind) {
+                case 'X': run.pending += op.w; break;
+                case '/':
+                    out += '\n';
+                    run.pending = 0;
+                    break;
+                default: run.field(op); break;
+            }
+        }
+        return run.overflow;
+    }
     const int n = static_cast<int>(L.ops.size());
     run.steps(0, n);
     while (run.next < items.size()) {
@@ -531,13 +566,15 @@ void RecordFile::begin() {
 }
 
 void RecordFile::put() {
-    if (!f_) {
+    if (!f_) [[unlikely]] {
         used_ = last_;
         throw RunError(path_, 0, "", "write to a file that is not open");
     }
-    Out out{buf_, used_};
-    out += '\n';
-    used_ = out.n;
+    if (used_ == buf_.size()) {
+        Out out{buf_, used_};
+        out.room(1);
+    }
+    buf_[used_++] = '\n';
 }
 
 void RecordFile::write(std::string_view layout, std::span<const Item> items) {
