@@ -48,8 +48,7 @@ bool overflowed(const std::string& rec) {
 // The value in the narrowest field of its kind that holds it.
 std::string widened(const Item& item, const Descriptor& d) {
     std::string layout = d.kind == 'F' ? "(F60." + std::to_string(d.decimals) + ")" : "(I40)";
-    const Item one[] = {item};
-    std::string rec = format_records(layout, one).at(0);
+    const std::string rec = format(layout, std::span<const Item>(&item, 1));
     return rec.substr(rec.find_first_not_of(' '));
 }
 
@@ -60,7 +59,14 @@ void dxfput(Drawing& d, std::string_view layout, std::initializer_list<Item> ite
     d.file.write(layout, all);
     // Overflow is rare: only then are the records taken apart and the layout's descriptors read.
     if (!d.file.overflowed()) return;
-    std::vector<std::string> recs = format_records(layout, all);
+    std::vector<std::string> recs;
+    const std::string text = format(layout, all);
+    for (std::size_t start = 0;;) {
+        const std::size_t nl = text.find('\n', start);
+        recs.push_back(text.substr(start, nl == std::string::npos ? nl : nl - start));
+        if (nl == std::string::npos) break;
+        start = nl + 1;
+    }
     const std::vector<Descriptor> descs = descriptors(layout);
     if (recs.size() == all.size() && descs.size() >= all.size()) {
         for (std::size_t k = 0; k < all.size(); ++k) {
