@@ -33,12 +33,13 @@ python3 bench/wide_design.py examples/ds-40 "$scratch/designs/wide-99"
 
 bytes() { find "$1" -type f -printf '%s\n' | awk '{s += $1} END {print s + 0}'; }
 
-printf '%-12s %5s %5s %14s %12s %10s %8s %14s\n' design cells runs "median wall s" "ms per cell" \
-  "MB written" "MB/s" "peak RSS MiB"
+printf '%-12s %5s %5s %14s %10s %12s %10s %8s %14s\n' design cells runs "median wall s" "cpu s" \
+  "ms per cell" "MB written" "MB/s" "peak RSS MiB"
 for dir in "$scratch"/designs/*/; do
   name=$(basename "$dir")
   cells=$(awk 'prev ~ /Number of cells/ {print $1; exit} {prev = $0}' "$dir/canopywrights.txt")
   times=()
+  cpus=()
   peak=0
   written=0
   for ((k = 1; k <= runs; k++)); do
@@ -46,19 +47,21 @@ for dir in "$scratch"/designs/*/; do
     cp -r "$dir". "$scratch/run/wing"
     before=$(bytes "$scratch/run")
     start=$(date +%s%N)
-    if ! (cd "$scratch/run/wing" && /usr/bin/time -f '%M' -o "$scratch/rss" "$prog" >/dev/null); then
+    if ! (cd "$scratch/run/wing" && /usr/bin/time -f '%U %S %M' -o "$scratch/rss" "$prog" >/dev/null); then
       echo "$name: the run failed" >&2
       exit 1
     fi
     end=$(date +%s%N)
     times+=($((end - start)))
-    rss=$(tail -n 1 "$scratch/rss")
+    rss=$(tail -n 1 "$scratch/rss" | awk '{print $3}')
+    cpus+=("$(tail -n 1 "$scratch/rss" | awk '{print $1 + $2}')")
     [ "$rss" -gt "$peak" ] && peak=$rss
     written=$(($(bytes "$scratch/run") - before))
   done
   median=$(printf '%s\n' "${times[@]}" | sort -n | awk '{a[NR]=$1} END {m = (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2; printf "%.4f", m / 1e9}')
-  awk -v n="$name" -v c="$cells" -v r="$runs" -v t="$median" -v b="$written" -v k="$peak" 'BEGIN {
+  cpu=$(printf '%s\n' "${cpus[@]}" | sort -n | awk '{a[NR]=$1} END {m = (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2; printf "%.2f", m}')
+  awk -v n="$name" -v c="$cells" -v r="$runs" -v t="$median" -v u="$cpu" -v b="$written" -v k="$peak" 'BEGIN {
     mb = b / 1e6
-    printf "%-12s %5d %5d %14s %12.2f %10.1f %8.0f %14.1f\n", n, c, r, t, t * 1000 / c, mb, mb / t, k / 1024
+    printf "%-12s %5d %5d %14s %10s %12.2f %10.1f %8.0f %14.1f\n", n, c, r, t, u, t * 1000 / c, mb, mb / t, k / 1024
   }'
 done

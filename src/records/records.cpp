@@ -32,6 +32,7 @@ struct Layout {
     int revert = 0;         // where the layout starts again when items are left over
     bool has_data = false;  // holds at least one I, F or A
     int fields = 0;         // I, F and A steps of a layout without groups ending in one; else -1
+    int fixed = 0;          // its columns but those of plain A fields, and its line feeds
 };
 
 [[noreturn]] void bad_layout(std::string_view text, const char* why) {
@@ -125,6 +126,7 @@ Layout parse(std::string_view text) {
     for (const Op& op : L.ops) {
         if (op.kind == '(') L.fields = -1;
         if (L.fields >= 0 && (op.kind == 'I' || op.kind == 'F' || op.kind == 'A')) ++L.fields;
+        L.fixed += op.kind == '/' ? 1 : op.w;
     }
     if (L.ops.empty() || L.ops.back().kind == 'X' || L.ops.back().kind == '/') L.fields = -1;
     return L;
@@ -194,85 +196,104 @@ struct Out {
     }
 };
 
-void stars(Out& out, int w) { out.append(static_cast<size_t>(w), '*'); }
+// The field writers write at d, which has room for the field and 2 * span characters more,
+// and return the end of the field; `ok` turns false when a number does not fit its field and
+// the field is asterisks.
+constexpr size_t span = 32;
 
-// Right-aligned in w columns; false when it does not fit and the field is asterisks.
-bool right(Out& out, const char* p, size_t n, int w) {
+char* stars_at(char* d, int w) {
+    std::memset(d, '*', static_cast<size_t>(w));
+    return d + w;
+}
+
+char* right_at(char* d, const char* p, size_t n, int w, bool& ok) {
     const size_t width = static_cast<size_t>(w);
     if (n > width) {
-        stars(out, w);
-        return false;
+        ok = false;
+        return stars_at(d, w);
     }
-    char* d = out.room(width);
     std::memset(d, ' ', width - n);
     std::memcpy(d + width - n, p, n);
-    out.n += width;
-    return true;
+    return d + width;
 }
 
 // The same for the digits of a number, with `span` readable characters at p: a narrow field
 // is written by copies of a fixed size (whatever lands past the field is room not yet in use).
-constexpr size_t span = 32;
-bool right_number(Out& out, const char* p, size_t n, int w) {
+inline char* number_at(char* d, const char* p, size_t n, int w, bool& ok) {
     const size_t width = static_cast<size_t>(w);
-    if (n > width || width > span) return right(out, p, n, w);
-    char* d = out.room(2 * span);
+    if (n > width || width > span) return right_at(d, p, n, w, ok);
     std::memset(d, ' ', span);
     std::memcpy(d + width - n, p, span);
-    out.n += width;
-    return true;
+    return d + width;
 }
 
-bool put_i(Out& out, int v, int w) {
+inline char* i_at(char* d, int v, int w, bool& ok) {
     char buf[span];
     // Group codes and colours are mostly one or two digits.
     if (v >= 0 && v < 10) {
         buf[0] = static_cast<char>('0' + v);
-        return right_number(out, buf, 1, w);
+        return number_at(d, buf, 1, w, ok);
     }
     if (v >= 10 && v < 100) {
         buf[0] = static_cast<char>('0' + v / 10);
         buf[1] = static_cast<char>('0' + v % 10);
-        return right_number(out, buf, 2, w);
+        return number_at(d, buf, 2, w, ok);
     }
     auto r = std::to_chars(buf, buf + sizeof buf, v);
-    return right_number(out, buf, static_cast<size_t>(r.ptr - buf), w);
+    return number_at(d, buf, static_cast<size_t>(r.ptr - buf), w, ok);
 }
 
-bool put_nonfinite(Out& out, double v, int w) {
-    if (std::isnan(v)) return right(out, "NaN", 3, w);
+char* nonfinite_at(char* d, double v, int w, bool& ok) {
+    if (std::isnan(v)) return right_at(d, "NaN", 3, w, ok);
     const bool neg = std::signbit(v);
     std::string_view s = neg ? "-Infinity" : "Infinity";
     if (s.size() > static_cast<size_t>(w)) s = neg ? "-Inf" : "Inf";
-    return right(out, s.data(), s.size(), w);
+    return right_at(d, s.data(), s.size(), w, ok);
 }
 
-bool put_f(Out& out, double v, int w, int d) {
+inline char* f_at(char* d, double v, int w, int decimals, bool& ok) {
     if (!std::isfinite(v)) [[unlikely]]
-        return put_nonfinite(out, v, w);
+        return nonfinite_at(d, v, w, ok);
     const bool neg = std::signbit(v);
     // Room for the widest double with the most decimals a layout may ask for.
     char buf[520];
     buf[0] = '-';
     char* p = buf + 1;
-    char* e = fixed_digits(p, buf + sizeof buf - 1, std::fabs(v), d);
-    if (d == 0) *e++ = '.';
+    char* e = fixed_digits(p, buf + sizeof buf - 1, std::fabs(v), decimals);
+    if (decimals == 0) *e++ = '.';
     // The zero before the point goes when only it keeps the value from fitting.
-    if (static_cast<int>(e - p) + neg > w && d > 0 && p[0] == '0') ++p;
+    if (static_cast<int>(e - p) + neg > w && decimals > 0 && p[0] == '0') ++p;
     if (neg) *--p = '-';
     // buf holds far more than span characters after any p of a number narrow enough to fit
-    return right_number(out, p, static_cast<size_t>(e - p), w);
+    return number_at(d, p, static_cast<size_t>(e - p), w, ok);
 }
 
-void put_a(Out& out, std::string_view s, int w) {
+inline char* a_at(char* d, std::string_view s, int w) {
+    const size_t width = static_cast<size_t>(w);
     if (w == 0) {
-        out.append(s);
-    } else if (s.size() >= static_cast<size_t>(w)) {
-        out.append(s.data(), static_cast<size_t>(w));
-    } else {
-        out.append(static_cast<size_t>(w) - s.size(), ' ');
-        out.append(s);
+        std::memcpy(d, s.data(), s.size());
+        return d + s.size();
     }
+    if (s.size() >= width) {
+        std::memcpy(d, s.data(), width);
+        return d + width;
+    }
+    std::memset(d, ' ', width - s.size());
+    std::memcpy(d + width - s.size(), s.data(), s.size());
+    return d + width;
+}
+
+// Right-aligned in w columns, at the end of out.
+void right(Out& out, const char* p, size_t n, int w) {
+    bool ok = true;
+    char* d = out.room(std::max(n, static_cast<size_t>(w)) + 2 * span);
+    out.n = static_cast<size_t>(right_at(d, p, n, w, ok) - out.s.data());
+}
+
+void put_i(Out& out, int v, int w) {
+    bool ok = true;
+    char* d = out.room(static_cast<size_t>(w) + 2 * span);
+    out.n = static_cast<size_t>(i_at(d, v, w, ok) - out.s.data());
 }
 
 const char* kind_name(const Item& it) {
@@ -291,7 +312,7 @@ struct Run {
     Out& out;
     size_t next = 0;
     int pending = 0;  // blanks from x, written only when a field follows
-    bool overflow = false;  // a number came out as asterisks
+    bool ok = true;   // false once a number came out as asterisks
 
     [[noreturn]] void mismatch(const Op& op) const {
         std::string field(1, op.kind);
@@ -301,27 +322,65 @@ struct Run {
                           ", which " + field + " cannot write").c_str());
     }
 
-    void field(const Op& op) {
+    // Writes the field at d (room as the field writers want it); returns its end.
+    char* field_at(char* d, const Op& op) {
         const Item& it = items[next];
-        if (pending) out.append(static_cast<size_t>(pending), ' ');
-        pending = 0;
         switch (op.kind) {
             case 'I':
-                if (auto* v = std::get_if<int>(&it)) overflow |= !put_i(out, *v, op.w);
+                if (auto* v = std::get_if<int>(&it)) d = i_at(d, *v, op.w, ok);
                 else mismatch(op);
                 break;
             case 'F':
-                if (auto* v = std::get_if<double>(&it)) overflow |= !put_f(out, *v, op.w, op.d);
-                else if (auto* f = std::get_if<float>(&it))
-                    overflow |= !put_f(out, static_cast<double>(*f), op.w, op.d);
+                if (auto* v = std::get_if<double>(&it)) d = f_at(d, *v, op.w, op.d, ok);
+                else if (auto* f = std::get_if<float>(&it)) d = f_at(d, static_cast<double>(*f), op.w, op.d, ok);
                 else mismatch(op);
                 break;
             default:
-                if (auto* s = std::get_if<std::string_view>(&it)) put_a(out, *s, op.w);
+                if (auto* s = std::get_if<std::string_view>(&it)) d = a_at(d, *s, op.w);
                 else mismatch(op);
                 break;
         }
         ++next;
+        return d;
+    }
+
+    void field(const Op& op) {
+        size_t need = static_cast<size_t>(pending + op.w) + 2 * span;
+        if (auto* s = std::get_if<std::string_view>(&items[next])) need += s->size();
+        char* d = out.room(need);
+        std::memset(d, ' ', static_cast<size_t>(pending));
+        d += pending;
+        pending = 0;
+        out.n = static_cast<size_t>(field_at(d, op) - out.s.data());
+    }
+
+    // A layout of plain steps with one item per field: the room for the whole write is taken
+    // once (`fixed` columns and the texts), then the fields go in one after another.
+    void flat() {
+        size_t need = static_cast<size_t>(L.fixed) + 2 * span;
+        for (const Item& it : items)
+            if (auto* s = std::get_if<std::string_view>(&it)) need += s->size();
+        char* const base = out.room(need);
+        char* d = base;
+        int blanks = 0;
+        for (const Op& op : L.ops) {
+            switch (op.kind) {
+                case 'X': blanks += op.w; break;
+                case '/':
+                    *d++ = '\n';
+                    blanks = 0;
+                    break;
+                default:
+                    if (blanks) {
+                        std::memset(d, ' ', static_cast<size_t>(blanks));
+                        d += blanks;
+                        blanks = 0;
+                    }
+                    d = field_at(d, op);
+                    break;
+            }
+        }
+        out.n += static_cast<size_t>(d - base);
     }
 
     // Carries out steps [from, to); false once a step finds no item left to write.
@@ -360,17 +419,8 @@ bool format_into(Out& out, std::string_view text, std::span<const Item> items) {
     if (!L.has_data && !items.empty()) bad_layout(text, "the layout has no field for its items");
     Run run{L, text, items, out};
     if (L.fields == static_cast<int>(items.size())) {
-        for (const Op& op : L.ops) {
-            switch (op.kind) {
-                case 'X': run.pending += op.w; break;
-                case '/':
-                    out += '\n';
-                    run.pending = 0;
-                    break;
-                default: run.field(op); break;
-            }
-        }
-        return run.overflow;
+        run.flat();
+        return !run.ok;
     }
     const int n = static_cast<int>(L.ops.size());
     run.steps(0, n);
@@ -381,7 +431,7 @@ bool format_into(Out& out, std::string_view text, std::span<const Item> items) {
         run.steps(L.revert, n);
         if (run.next == before) bad_layout(text, "the layout repeats no field for its items");
     }
-    return run.overflow;
+    return !run.ok;
 }
 
 // Free-form reals: 17 (double) or 9 (float) significant digits; fixed form for zero and
