@@ -20,31 +20,9 @@ constexpr char pairs[] =
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
-}  // namespace
-
-char* fixed_digits_exact(char* out, char* end, double a, int d) {
-    // to_chars rounds the exact binary value to nearest, ties to even, as printf does.
-    return std::to_chars(out, end, a, std::chars_format::fixed, d).ptr;
-}
-
-char* fixed_digits(char* out, char* end, double a, int d) {
-    if (d > max_fast_decimals) return fixed_digits_exact(out, end, a, d);
-    // The product carries at most half an ulp of error, below s * 2^-53: when the scaled
-    // value lies further than that from the half-way point between two integers, the exact
-    // value rounds to the same integer. Below 2^53 the split into whole and fraction is exact.
-    const double s = a * pow10[d];
-    if (!(s < 0x1p53)) return fixed_digits_exact(out, end, a, d);
-    const auto whole = static_cast<std::uint64_t>(s);
-    const double frac = s - static_cast<double>(whole);
-    if (!(std::fabs(frac - 0.5) > s * 0x1p-52)) return fixed_digits_exact(out, end, a, d);
-    std::uint64_t n = whole + (frac > 0.5 ? 1 : 0);
-
-    // From the last digit backwards: d decimals, the point, the whole digits (at least one),
-    // two at a time. At most 17 whole digits or 23 decimals: the text fits in `text`.
-    constexpr int text = 32;
-    if (end - out < text) return fixed_digits_exact(out, end, a, d);
-    char tmp[2 * text];
-    char* const last = tmp + text;
+// Writes n with d decimals backwards, ending at `last`; returns the first character.
+template <typename U>
+char* backwards(char* const last, U n, int d) {
     char* q = last;
     int i = d;
     for (; i >= 2; i -= 2) {
@@ -70,6 +48,36 @@ char* fixed_digits(char* out, char* end, double a, int d) {
     } else {
         *--q = static_cast<char>('0' + n);
     }
+    return q;
+}
+
+}  // namespace
+
+char* fixed_digits_exact(char* out, char* end, double a, int d) {
+    // to_chars rounds the exact binary value to nearest, ties to even, as printf does.
+    return std::to_chars(out, end, a, std::chars_format::fixed, d).ptr;
+}
+
+char* fixed_digits(char* out, char* end, double a, int d) {
+    if (d > max_fast_decimals) return fixed_digits_exact(out, end, a, d);
+    // The product carries at most half an ulp of error, below s * 2^-53: when the scaled
+    // value lies further than that from the half-way point between two integers, the exact
+    // value rounds to the same integer. Below 2^53 the split into whole and fraction is exact.
+    const double s = a * pow10[d];
+    if (!(s < 0x1p53)) return fixed_digits_exact(out, end, a, d);
+    const auto whole = static_cast<std::uint64_t>(s);
+    const double frac = s - static_cast<double>(whole);
+    if (!(std::fabs(frac - 0.5) > s * 0x1p-52)) return fixed_digits_exact(out, end, a, d);
+    std::uint64_t n = whole + (frac > 0.5 ? 1 : 0);
+
+    // From the last digit backwards: d decimals, the point, the whole digits (at least one),
+    // two at a time. At most 17 whole digits or 23 decimals: the text fits in `text`.
+    constexpr int text = 32;
+    if (end - out < text) return fixed_digits_exact(out, end, a, d);
+    char tmp[2 * text];
+    char* const last = tmp + text;
+    // Most fields hold fewer than ten digits: 32-bit steps are the cheaper ones.
+    char* q = n <= 0xFFFFFFFFu ? backwards(last, static_cast<std::uint32_t>(n), d) : backwards(last, n, d);
     // One copy of a fixed size (tmp runs on past `last`); only the digits count.
     std::memcpy(out, q, text);
     out += last - q;

@@ -152,7 +152,7 @@ const Layout& parsed(std::string_view text) {
     thread_local Slot slots[nslots];
     const auto key = reinterpret_cast<std::uintptr_t>(text.data());
     Slot& slot = slots[(key ^ (key >> 10) ^ text.size()) % nslots];
-    if (slot.at == text.data() && slot.size == text.size() &&
+    if (slot.text && slot.at == text.data() && slot.size == text.size() &&
         std::memcmp(slot.text->data(), text.data(), text.size()) == 0)
         return *slot.layout;
     auto it = cache.find(text);

@@ -40,7 +40,7 @@ std::string freeform(std::initializer_list<Item> items);
 
 // A text file written record by record. Opening truncates. A refused write ends the run
 // (RunError naming the file). Records gather in the file's own buffer and go out about a
-// megabyte at a time (the console's at each flush).
+// megabyte at a time; the console's go out write by write.
 class RecordFile {
   public:
     RecordFile() = default;

@@ -146,6 +146,7 @@ TEST(Format, FaultyLayoutsAndItemsStopTheRun) {
     };
     for (const Case& c : cases)
         EXPECT_THROW(format(c.layout, std::span<const Item>(c.items)), RunError) << c.layout;
+    EXPECT_THROW(format(std::string_view(), {1}), RunError);
 }
 
 // Layouts are found again by the address of their text: a text changed in place is a new layout.
