@@ -98,6 +98,19 @@ TEST_P(Stretch, SeamsMoveTowardsTheRibByTheFractionAsked) {
         for (int j = 1; j <= jv / 2; ++j) EXPECT_EQ(m.u(i, j, kseaml), twin.u(i, j, kseaml));
         for (int j = (jf + je) / 2; j <= je; ++j) EXPECT_EQ(m.v(i, j, kseamr), twin.v(i, j, kseamr));
     }
+    // Neither the stretch nor the width restoration moves a cut line: they stay where the skin
+    // tension put them (the unfitted twin rebuilds its right cut point at the inlet).
+    for (int i = i0; i <= m.nribs - 1; ++i) {
+        SCOPED_TRACE("panel " + std::to_string(i));
+        for (int j = 1; j <= je; ++j) {
+            if (j > jv && j < jf) continue;
+            for (int k : {kcutl, kcutr}) {
+                if (k == kcutr && j == jv) continue;
+                EXPECT_EQ(m.u(i, j, k), twin.u(i, j, k)) << j;
+                EXPECT_EQ(m.v(i, j, k), twin.v(i, j, k)) << j;
+            }
+        }
+    }
     // Rib 1 on the centre line: the panel at its left is the mirror of the one at its right.
     if (c.on_centre) {
         EXPECT_EQ(post.expl[1], post.expr[1]);
