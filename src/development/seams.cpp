@@ -205,7 +205,10 @@ void restore_width(Table3<double>& u, Table3<double>& v, int i, int f, int e, do
     if (turn == 0.0 || f == e) return;
     const int step = e > f ? 1 : -1;
     std::vector<double> su, sv;
-    for (int p = f; p != e + step; p += step) su.push_back(u(i, p, kseaml)), sv.push_back(v(i, p, kseaml));
+    for (int p = f; p != e + step; p += step) {
+        su.push_back(u(i, p, kseaml));
+        sv.push_back(v(i, p, kseaml));
+    }
     const auto width_at_e = [&] {
         return dist2d(u(i, e, kseaml), v(i, e, kseaml), u(i, e, kseamr), v(i, e, kseamr));
     };
@@ -215,7 +218,10 @@ void restore_width(Table3<double>& u, Table3<double>& v, int i, int f, int e, do
     // the error: the turn goes the other way.
     if ((width_at_e() - width) * (width - width0) > 0.0) {
         std::size_t q = 0;
-        for (int p = f; p != e + step; p += step, ++q) u(i, p, kseaml) = su[q], v(i, p, kseaml) = sv[q];
+        for (int p = f; p != e + step; p += step, ++q) {
+            u(i, p, kseaml) = su[q];
+            v(i, p, kseaml) = sv[q];
+        }
         rebuild_zone(u, v, i, kseaml, f, e, 1.0, -turn);
     }
 }

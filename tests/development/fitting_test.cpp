@@ -146,6 +146,7 @@ void make_tapered_wing(Model& m, double taper) {
 
 struct WidthCase {
     double taper, tension;
+    double upper_sense;  // the sign of the upper-surface turn the panels get
 };
 
 inline void PrintTo(const WidthCase& c, std::ostream* os) {
@@ -155,14 +156,60 @@ inline void PrintTo(const WidthCase& c, std::ostream* os) {
 class WidthRestoration : public ::testing::TestWithParam<WidthCase> {};
 
 // The stretch changes a panel's width at the inlet; turning its left seams gives it back,
-// whether the panel came out wider or narrower.
+// whether the panel came out wider or narrower. The turn changes each segment's angle by its
+// quadrant, in the sense that brings the width back.
 TEST_P(WidthRestoration, PanelsGetTheirInletWidthBack) {
     const WidthCase c = GetParam();
     auto mp = std::make_unique<Model>();
     Model& m = *mp;
     make_tapered_wing(m, c.taper);
     scale_tension(m, c.tension);
+    // The same wing unfitted: the stretch keeps every segment's direction, so the directions
+    // that differ from the twin's were changed by the restoration's turn.
+    auto tp = std::make_unique<Model>();
+    Model& twin = *tp;
+    make_tapered_wing(twin, c.taper);
+    scale_tension(twin, c.tension);
+    twin.ndif = 0;
+    develop(twin);
     develop(m);
+    int turned = 0;
+    for (int i = 1; i <= m.nribs - 1; ++i) {
+        const dev::Range r = dev::range(m, i);
+        for (const bool upper : {true, false}) {
+            SCOPED_TRACE("panel " + std::to_string(i) + (upper ? " upper" : " lower"));
+            // The left seam's zone: the points the fitting moved, and the one it turns about.
+            int first = 0, last = 0;
+            for (int j = upper ? 1 : r.jf; j <= (upper ? r.jv : r.je); ++j)
+                if (m.u(i, j, kseaml) != twin.u(i, j, kseaml) ||
+                    m.v(i, j, kseaml) != twin.v(i, j, kseaml)) {
+                    if (first == 0) first = j;
+                    last = j;
+                }
+            if (first == 0) continue;
+            if (upper) first -= 1;
+            else last += 1;
+            // Every segment's angle from the u axis changes by one turn, in its own quadrant:
+            // a segment running below the axis turns the other way round from one above it.
+            std::vector<double> change;
+            for (int j = first; j < last; ++j) {
+                const double du = m.u(i, j + 1, kseaml) - m.u(i, j, kseaml);
+                const double dv = m.v(i, j + 1, kseaml) - m.v(i, j, kseaml);
+                const double tu = twin.u(i, j + 1, kseaml) - twin.u(i, j, kseaml);
+                const double tv = twin.v(i, j + 1, kseaml) - twin.v(i, j, kseaml);
+                EXPECT_TRUE((du > 0) == (tu > 0) && (dv > 0) == (tv > 0)) << j;
+                change.push_back(std::fabs(std::atan(dv / du)) - std::fabs(std::atan(tv / tu)));
+            }
+            for (double d : change) EXPECT_NEAR(d, change.front(), 1e-9);
+            if (std::fabs(change.front()) < 1e-7) continue;
+            ++turned;
+            // The upper turn adds to the angles, the lower one takes off, unless that would
+            // take the width further off: on the upper surface under an inverse law.
+            const double sense = upper ? c.upper_sense : -1.0;
+            EXPECT_GT(sense * change.front(), 0.0);
+        }
+    }
+    EXPECT_GE(turned, 3);
     for (int i = 1; i <= m.nribs - 1; ++i) {
         SCOPED_TRACE("panel " + std::to_string(i));
         EXPECT_LT(std::fabs(m.rib(i, lewex) - m.rib(i, lewex0)), 0.01);
@@ -173,8 +220,8 @@ TEST_P(WidthRestoration, PanelsGetTheirInletWidthBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Drifts, WidthRestoration,
-                         ::testing::Values(WidthCase{6.0, 5.0}, WidthCase{6.0, -5.0},
-                                           WidthCase{12.0, 3.0}, WidthCase{12.0, -3.0}),
+                         ::testing::Values(WidthCase{6.0, 5.0, 1.0}, WidthCase{6.0, -5.0, -1.0},
+                                           WidthCase{12.0, 3.0, 1.0}, WidthCase{12.0, -3.0, -1.0}),
                          [](const auto& p) {
                              return "Taper" + std::to_string(static_cast<int>(p.param.taper)) +
                                     (p.param.tension < 0 ? "InverseTension" : "Tension");

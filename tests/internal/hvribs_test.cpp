@@ -189,7 +189,8 @@ TEST_F(HvrTest, Type3ArmsFollowTheUpperSurfaceAndBothPiecesClose) {
                                 double x, double y) {
             double best = 1e30;
             for (std::size_t n = 0; n + 1 < pu.size(); ++n)
-                best = std::fmin(best, hvrtest::to_segment(x, y, pu[n], pv[n], pu[n + 1], pv[n + 1]));
+                best = std::fmin(best,
+                                 hvrtest::to_segment(x, y, pu[n], pv[n], pu[n + 1], pv[n + 1]));
             return best;
         };
         std::vector<double> au, av;

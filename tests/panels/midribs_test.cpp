@@ -207,8 +207,9 @@ TEST(MiddleRibs, FullRibRegularMarksTakeTheirSegmentsSignedSlope) {
                     const double a = std::atan(dv / du);
                     const double qv = m.v(c, j, kmidribml) + t * dv;
                     const int side = !lower && qv < 0 ? -1 : 1;
-                    const double x = d.ax[s] + t * (d.bx[s] - d.ax[s]) - side * m.dinset * std::sin(a);
-                    const double y = d.ay[s] + t * (d.by[s] - d.ay[s]) + side * m.dinset * std::cos(a);
+                    const double off = side * m.dinset;
+                    const double x = d.ax[s] + t * (d.bx[s] - d.ax[s]) - off * std::sin(a);
+                    const double y = d.ay[s] + t * (d.by[s] - d.ay[s]) + off * std::cos(a);
                     ++expected;
                     if (side * a < 0) ++across;
                     for (const auto& [px, py] : drawn)

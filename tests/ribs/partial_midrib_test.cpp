@@ -68,7 +68,8 @@ TEST_F(PartialMidrib, CutAtItsShareOfTheInnerChordWithBothRunLengths) {
         const Pt c{corners[0].x - o.x, o.y - h2() - corners[0].y};  // back to the profile frame
         EXPECT_NEAR(std::hypot(c.x - xc, c.y - vc), s, 1e-4);
         const double pu = m.u(2, jc, kprof), pv = m.v(2, jc, kprof);
-        const double to_corner = run - std::hypot(xc - pu, vc - pv) + std::hypot(c.x - pu, c.y - pv);
+        const double to_corner =
+            run - std::hypot(xc - pu, vc - pv) + std::hypot(c.x - pu, c.y - pv);
         EXPECT_NEAR(m.rib(3, col), to_corner, 1e-4);
         EXPECT_GT(std::fabs(to_corner - run), 1e-2);  // the corner is no point of the profile
     }
