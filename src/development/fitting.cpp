@@ -104,8 +104,10 @@ void le_adjustment(Model& m, int i0) {
         }
     }
 
-    // The right cut line follows its bent seam; here the allowance is turned into cm by a
-    // division by 10.
+    // The right cut line follows its bent seam, each point on the seam's outward normal: an
+    // offset of fixed signs holds only for a seam rising to the right and would put the cut
+    // line inside a panel whose seam leans left near the inlet. Here the allowance is turned
+    // into cm by a division by 10.
     for (int p = i0; p <= nr - 2; ++p) {
         const int jv = dev::range(m, p).jv;
         dev::cut_from_seam(m.u, m.v, p, 1, 1, jv - nd, jv, m.sewex_lat / 10.0);

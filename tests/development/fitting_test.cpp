@@ -271,6 +271,26 @@ TEST_P(LeadingEdgeAdjustment, SeamsAlongARibComeToFit) {
     }
     EXPECT_NEAR(dist(m.u(2, jv, kseamr), m.v(2, jv, kseamr), x10[jv - 1], y10[jv - 1]),
                 std::fabs(m.rib(3, adjdif)), 1e-9);
+    // The right cut line over the bent zone lies one allowance outside the bent seam, on the
+    // right of each segment, also where the seam leans left (du < 0): on a wing whose chords
+    // grow outwards the seams near the inlet run up and to the left, and the offset of fixed
+    // signs (sin a, -cos a) would put the cut line inside the panel there.
+    int leaning_left = 0;
+    for (int p = 1; p <= m.nribs - 2; ++p)
+        for (int j = j0; j <= jv; ++j) {
+            SCOPED_TRACE("panel " + std::to_string(p) + ", point " + std::to_string(j));
+            const double du = m.u(p, j, kseamr) - m.u(p, j - 1, kseamr);
+            const double dv = m.v(p, j, kseamr) - m.v(p, j - 1, kseamr);
+            const double cu = m.u(p, j, kcutr) - m.u(p, j, kseamr);
+            const double cv = m.v(p, j, kcutr) - m.v(p, j, kseamr);
+            // Half a mm: the fixed signs come within a tenth of a mm where the seam runs
+            // almost straight up, and a whole allowance or more off where it leans left.
+            EXPECT_NEAR((cu * dv - cv * du) / std::hypot(du, dv), m.sewex_lat / 10, 0.05);
+            if (du < 0 && dv > 0) ++leaning_left;
+        }
+    if (c.taper < 0) {
+        EXPECT_GT(leaning_left, 10);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Tapers, LeadingEdgeAdjustment,
