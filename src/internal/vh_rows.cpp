@@ -17,6 +17,18 @@ void fault(const Model& m, int k, const std::string& what) {
                    "row " + std::to_string(k) + ": " + what);
 }
 
+void need_flat(const Model& m, int k, int i, const std::string& what) {
+    for (int j = 1; j <= 20; ++j) {
+        const double l = std::hypot(m.pl2x(i, j) - m.pl1x(i, j), m.pl2y(i, j) - m.pl1y(i, j));
+        const double r = std::hypot(m.pr2x(i, j) - m.pr1x(i, j), m.pr2y(i, j) - m.pr1y(i, j));
+        const double w = std::hypot(m.pr1x(i, j) - m.pl1x(i, j), m.pr1y(i, j) - m.pl1y(i, j));
+        if (l > 0 && r > 0 && w > 0 && std::isfinite(l + r + w)) continue;
+        fault(m, k, what + " cannot be laid flat: at its point " + std::to_string(j) +
+                        (w > 0 ? " a side has no length" : " its two sides meet") +
+                        "; make its lines longer or move them apart");
+    }
+}
+
 double contour_angle(const Model& m, int i, int j) {
     const double du = m.u(i, j - 1, kprof) - m.u(i, j + 1, kprof);
     const double dv = m.v(i, j - 1, kprof) - m.v(i, j + 1, kprof);

@@ -10,6 +10,9 @@ namespace cpw::vhrow {
 
 // Ends the run with a message naming row k of section 12 and its line in the design file.
 [[noreturn]] void fault(const Model& m, int k, const std::string& what);
+// Strip i, flat, must have finite points and sides without coincident points, or its outline
+// and marks would have no direction: otherwise the run ends naming the row and `what`.
+void need_flat(const Model& m, int k, int i, const std::string& what);
 // Direction of rib i's contour at point j, by the one-argument arctangent of the chord from
 // point j-1 to j+1; a chord without extent gives 0 and a vertical one +-pi/2, never 0/0.
 double contour_angle(const Model& m, int i, int j);

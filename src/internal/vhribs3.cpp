@@ -212,9 +212,14 @@ void vhrib4(Model& m, int k) {
 
     // The cells that are cut, flat, before any drawing: a strip that cannot be laid flat ends
     // the run with nothing of the row drawn.
-    if (w.left) stripflat(m, r - 1);
-    if (w.right) stripflat(m, r + 1);
-    stripflat(m, r);
+    auto flat = [&](int i) {
+        stripflat(m, i);
+        vhrow::need_flat(m, k, i, "the cell of the three-cell VH rib between ribs " +
+                                      std::to_string(i) + " and " + std::to_string(i + 1));
+    };
+    if (w.left) flat(r - 1);
+    if (w.right) flat(r + 1);
+    flat(r);
 
     if (w.left) vhrow::rungs(m, m.sx2, m.sy2, m.sz2, r - 1, m.sx1, m.sy1, m.sz1, r, a, 3);
     vhrow::rungs(m, m.sx1, m.sy1, m.sz1, r, m.sx3, m.sy3, m.sz3, r + 1, a, 2);

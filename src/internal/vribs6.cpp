@@ -76,8 +76,20 @@ void side_line(Model& m, int k, const Side& d, int s, Table3<double>& ul, Table3
     }
     // Along the surface: the line's first end, the contour points between its ends (the one
     // at or before the far end included, so the line keeps to the contour), its far end.
+    // A contour point a hair from the line's end would take a share of the resampled points
+    // of its own and leave coincident points on the line: such a point is left out.
+    constexpr double hair = 1e-3;   // cm
     std::vector<double> xs, ys;
     auto add = [&](double x, double y) {
+        if (!xs.empty() && std::hypot(x - xs.back(), y - ys.back()) < hair) return;
+        xs.push_back(x);
+        ys.push_back(y);
+    };
+    auto end_at = [&](double x, double y) {
+        if (xs.size() > 1 && std::hypot(x - xs.back(), y - ys.back()) < hair) {
+            xs.pop_back();
+            ys.pop_back();
+        }
         xs.push_back(x);
         ys.push_back(y);
     };
@@ -87,14 +99,14 @@ void side_line(Model& m, int k, const Side& d, int s, Table3<double>& ul, Table3
             if (n == J(4) && m.u(q, n, kprof) == U(4)) break;
             add(m.u(q, n, kprof), m.v(q, n, kprof));
         }
-        add(U(4), V(4));
+        end_at(U(4), V(4));
     } else {
         add(U(9), V(9));
         for (int n = J(9) - 1; n >= J(11); --n) {
             if (n == J(11) && m.u(q, n, kprof) == U(11)) break;
             add(m.u(q, n, kprof), m.v(q, n, kprof));
         }
-        add(U(11), V(11));
+        end_at(U(11), V(11));
     }
     std::vector<double> xo(21), yo(21);
     vredis(xs, ys, xo, yo, static_cast<int>(xs.size()), 21, m.vredis_x, m.vredis_y);
@@ -181,6 +193,8 @@ void vrib6(Model& m, int k) {
         m.rz(r + 1, j) = m.rz3(r, j, s);
     }
     stripflat(m, r);
+    vhrow::need_flat(m, k, r, "the V-rib from rib " + std::to_string(r) + " to rib " +
+                                  std::to_string(b));
 
     const double sw = m.sewvrib;
     const double X = 5820 * m.xkf + r * m.hvr_dx;

@@ -88,6 +88,27 @@ TEST_F(HvrTest, VRibLinesFollowTheSurfaceOrRunStraightBetweenThem) {
     }
 }
 
+TEST_F(HvrTest, VRibLineEndingAHairFromAContourPointKeepsDistinctPoints) {
+    // The line on rib 3's upper surface starts 1e-9 cm short of a contour point near 45 %.
+    int jc = 1;
+    for (int j = 1; j <= m.np(3, np_inlet1); ++j)
+        if (std::fabs(m.u(3, j, kprof) - 0.45 * m.rib(3, chord)) <
+            std::fabs(m.u(3, jc, kprof) - 0.45 * m.rib(3, chord)))
+            jc = j;
+    const double u3 = m.rib(3, chord) * 45 / 100;
+    std::vector<double> c = row6(1, 2, 40, 50, 3, 45, 100);
+    c[10] = u3 - m.u(3, jc, kprof) + 1e-9;
+    row(1, c);
+    vrib6(m, 1);
+    for (int j = 1; j < 21; ++j)
+        EXPECT_GT(dist2(m.ucnt3(3, 1, j), m.vcnt3(3, 1, j), m.ucnt3(3, 1, j + 1),
+                        m.vcnt3(3, 1, j + 1)),
+                  1e-6)
+            << j;
+    const double Y = static_cast<double>(1790.85f) + (40 + 45) * 0.5 * m.rib(2, chord) * 3 / 100;
+    expect_closed_outline(2, 5820 + 200, Y, 1);
+}
+
 TEST_F(HvrTest, TwoVRibsInARowOnOneRibKeepTheirLinesAndMarks) {
     row(1, row6(1, 2, 30, 0, 3, 30, 0));
     row(2, row6(2, 2, 60, 0, 3, 60, 0));
