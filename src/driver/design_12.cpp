@@ -46,12 +46,16 @@ void check_row(Model& m, int j) {
             check_anchor(r, m.hvr(j, hvp6), what + ": the anchor on the second rib");
             break;
         case 4: {
-            // The element spans ribs r-1 to r+2, each around the same anchor.
-            check_range(r, rib_r, 1, m.nribs - 2, what + ": the rib of a three-cell VH rib",
-                        "ribs r-1 to r+2 must exist, so r is 1 to " + str(m.nribs - 2));
+            // The element crosses ribs r and r+1 and is sewn to rib r-1 and rib r+2 where its
+            // outer cells are cut, each around the same anchor.
+            const bool left = m.hvr(j, hvp5) == 1.0, right = m.hvr(j, hvp6) == 1.0;
+            const long last = right ? m.nribs - 2 : m.nribs - 1;
+            check_range(r, rib_r, 1, last, what + ": the rib of a three-cell VH rib",
+                        right ? "ribs r-1 to r+2 must exist, so r is 1 to " + str(last)
+                              : "ribs r-1 to r+1 must exist, so r is 1 to " + str(last));
             check_anchor(r, m.hvr(j, hvanch), what + ": the anchor");
             const long a = whole_part(m.hvr(j, hvanch));
-            for (long q = rib_r - 1; q <= rib_r + 2; ++q) {
+            for (long q = left ? rib_r - 1 : rib_r; q <= (right ? rib_r + 2 : rib_r + 1); ++q) {
                 const long na = static_cast<long>(m.rib(static_cast<int>(q), nanchor));
                 if (a > na)
                     r.fail(what + ": the anchor of the three-cell VH rib is " + str(a) +

@@ -179,10 +179,12 @@ void vhrib4(Model& m, int k) {
     w.h7 = m.hvr(k, hvp7);
     w.h8 = m.hvr(k, hvp8);
     const int r = w.r, a = w.a;
-    if (r - 1 < 0 || r + 2 > m.nribs)
+    // Ribs r-1 and r+2 carry only the outer cells.
+    const int first = r - 1, last = w.right ? r + 2 : r + 1;
+    if (r < 1 || last > m.nribs)
         vhrow::fault(m, k, "a three-cell VH rib on rib " + std::to_string(r) +
-                               " spans ribs " + std::to_string(r - 1) + " to " +
-                               std::to_string(r + 2) + ", but the half wing has ribs 0 to " +
+                               " spans ribs " + std::to_string(first) + " to " +
+                               std::to_string(last) + ", but the half wing has ribs 0 to " +
                                std::to_string(m.nribs));
     if (a < 1 || a > 10)
         vhrow::fault(m, k, "the anchor is " + std::to_string(a) + "; anchors are 1 to 6");
@@ -195,20 +197,25 @@ void vhrib4(Model& m, int k) {
         vhrow::fault(m, k, "the left cell of a three-cell VH rib on rib 1 would join rib 1 to "
                            "its own mirror across the centre line; switch it off");
 
-    // The lines in the rib planes, every lookup before anything is drawn.
-    sewn_line(m, w, r - 1, m.hvr(k, hvw15), m.ucnt2, m.vcnt2);
+    // The lines in the rib planes, every lookup before anything is drawn; an outer rib's line
+    // only where its cell is cut, so that rib need not carry the anchor otherwise.
+    if (w.left) sewn_line(m, w, r - 1, m.hvr(k, hvw15), m.ucnt2, m.vcnt2);
     crossing_line(m, w, r, m.ucnt1, m.vcnt1);
     crossing_line(m, w, r + 1, m.ucnt3, m.vcnt3);
-    sewn_line(m, w, r + 2, m.hvr(k, hvw16), m.ucnt4, m.vcnt4);
+    if (w.right) sewn_line(m, w, r + 2, m.hvr(k, hvw16), m.ucnt4, m.vcnt4);
 
     place21(m, r, a, m.ucnt1, m.vcnt1);
     vhrow::keep(m, r, m.sx1, m.sy1, m.sz1, r, a);
-    place21(m, r - 1, a, m.ucnt2, m.vcnt2);
-    vhrow::keep(m, r - 1, m.sx2, m.sy2, m.sz2, r - 1, a);
+    if (w.left) {
+        place21(m, r - 1, a, m.ucnt2, m.vcnt2);
+        vhrow::keep(m, r - 1, m.sx2, m.sy2, m.sz2, r - 1, a);
+    }
     place21(m, r + 1, a, m.ucnt3, m.vcnt3);
     vhrow::keep(m, r + 1, m.sx3, m.sy3, m.sz3, r + 1, a);
-    place21(m, r + 2, a, m.ucnt4, m.vcnt4);
-    vhrow::keep(m, r + 2, m.sx4, m.sy4, m.sz4, r + 2, a);
+    if (w.right) {
+        place21(m, r + 2, a, m.ucnt4, m.vcnt4);
+        vhrow::keep(m, r + 2, m.sx4, m.sy4, m.sz4, r + 2, a);
+    }
 
     // The cells that are cut, flat, before any drawing: a strip that cannot be laid flat ends
     // the run with nothing of the row drawn.

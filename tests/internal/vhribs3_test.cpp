@@ -176,6 +176,15 @@ TEST_F(HvrTest, ThreeCellRibEndTicksCrossTheLowerSurface) {
     EXPECT_EQ(inside, 2);
 }
 
+TEST_F(HvrTest, ThreeCellRibBesideTheTipWithoutItsRightCell) {
+    // Rib 3 of 4: the right cell would need a rib 5; without it the element ends on the tip rib.
+    row(1, {1, 4, 3, 2, 1, 0, 3, 6, 50, 90});
+    vhrib4(m, 1);
+    expect_true_lengths(2, m.sx2, m.sy2, m.sz2, 2, m.sx1, m.sy1, m.sz1, 3, 2);
+    expect_true_lengths(3, m.sx1, m.sy1, m.sz1, 3, m.sx3, m.sy3, m.sz3, 4, 2);
+    EXPECT_EQ(lines3d().size(), 84u);
+}
+
 TEST_F(HvrTest, ThreeCellRowsThatCannotBeBuiltStopBeforeDrawing) {
     m.design.open_text("canopywrights.txt", "");
     m.hvr_line(1) = 57;
