@@ -77,7 +77,8 @@ char* fixed_digits(char* out, char* end, double a, int d) {
     char tmp[2 * text];
     char* const last = tmp + text;
     // Most fields hold fewer than ten digits: 32-bit steps are the cheaper ones.
-    char* q = n <= 0xFFFFFFFFu ? backwards(last, static_cast<std::uint32_t>(n), d) : backwards(last, n, d);
+    char* q = n <= 0xFFFFFFFFu ? backwards(last, static_cast<std::uint32_t>(n), d)
+                               : backwards(last, n, d);
     // One copy of a fixed size (tmp runs on past `last`); only the digits count.
     std::memcpy(out, q, text);
     out += last - q;

@@ -332,7 +332,8 @@ struct Run {
                 break;
             case 'F':
                 if (auto* v = std::get_if<double>(&it)) d = f_at(d, *v, op.w, op.d, ok);
-                else if (auto* f = std::get_if<float>(&it)) d = f_at(d, static_cast<double>(*f), op.w, op.d, ok);
+                else if (auto* f = std::get_if<float>(&it))
+                    d = f_at(d, static_cast<double>(*f), op.w, op.d, ok);
                 else mismatch(op);
                 break;
             default:

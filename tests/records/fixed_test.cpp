@@ -31,11 +31,12 @@ TEST(FixedDigits, AgreeWithTheExactConversion) {
     std::uniform_int_distribution<int> exponent(-9, 15);
     for (int d : decimal_counts) {
         const double scale = std::pow(10.0, d);
-        const std::uint64_t top = static_cast<std::uint64_t>(std::fmax(0x1p54 / std::pow(5.0, d), 2.0));
+        const auto top = static_cast<std::uint64_t>(std::fmax(0x1p54 / std::pow(5.0, d), 2.0));
         int checked = 0;
         auto check = [&](double a) {
             if (!(a >= 0) || !std::isfinite(a)) return;
-            ASSERT_EQ(fast(a, d), exact(a, d)) << "value " << std::hexfloat << a << " decimals " << d;
+            ASSERT_EQ(fast(a, d), exact(a, d))
+                << "value " << std::hexfloat << a << " decimals " << d;
             ++checked;
         };
         for (int n = 0; n < 20000; ++n) {
