@@ -15,11 +15,12 @@ namespace {
 // The layout as a flat list of steps ("I3", "F6.2", "A", "3X", "/"): repeat counts written
 // out, groups opened. False for a text this does not follow; it is then used as it stands.
 bool flatten(const std::string& s, std::size_t& i, std::vector<std::string>& out) {
+    // A count or width; `n` keeps its value when none is written.
     auto digits = [&](int& n) {
-        const std::size_t from = i;
+        if (i >= s.size() || s[i] < '0' || s[i] > '9') return false;
         n = 0;
         while (i < s.size() && s[i] >= '0' && s[i] <= '9' && n < 1000) n = 10 * n + (s[i++] - '0');
-        return i > from;
+        return true;
     };
     while (i < s.size()) {
         const char c = s[i];
@@ -37,7 +38,7 @@ bool flatten(const std::string& s, std::size_t& i, std::vector<std::string>& out
             continue;
         }
         int n = 1;
-        const bool counted = digits(n);
+        digits(n);
         if (i >= s.size()) return false;
         const char d = s[i++];
         if (d == '(') {
@@ -45,7 +46,7 @@ bool flatten(const std::string& s, std::size_t& i, std::vector<std::string>& out
             if (!flatten(s, i, group)) return false;
             for (int k = 0; k < n; ++k) out.insert(out.end(), group.begin(), group.end());
         } else if (d == 'X') {
-            out.push_back(std::to_string(counted ? n : 1) + "X");
+            out.push_back(std::to_string(n) + "X");
         } else if (d == 'I' || d == 'F' || d == 'A') {
             const std::size_t from = i - 1;
             int w = 0;
