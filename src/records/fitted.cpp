@@ -88,7 +88,8 @@ bool finite(const Item& it) {
 }  // namespace
 
 std::string format_fitted(std::string_view layout, std::span<const Item> items,
-                          std::string_view missing, int* missed, bool widen) {
+                          std::initializer_list<int> widen, std::string_view missing,
+                          int* missed) {
     std::string s;
     for (char c : layout)
         if (c != ' ' && c != '\t') s += (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c;
@@ -115,7 +116,7 @@ std::string format_fitted(std::string_view layout, std::span<const Item> items,
             changed = true;
             continue;
         }
-        if (!widen) continue;
+        if (std::find(widen.begin(), widen.end(), static_cast<int>(k)) == widen.end()) continue;
         const Item one[] = {it};
         if (!all_stars(format("(" + step + ")", one))) continue;
         // The narrowest field of the same kind and decimals that holds the value.
@@ -136,9 +137,10 @@ std::string format_fitted(std::string_view layout, std::span<const Item> items,
 }
 
 std::string format_fitted(std::string_view layout, std::initializer_list<Item> items,
-                          std::string_view missing, int* missed, bool widen) {
-    return format_fitted(layout, std::span<const Item>(items.begin(), items.size()), missing,
-                         missed, widen);
+                          std::initializer_list<int> widen, std::string_view missing,
+                          int* missed) {
+    return format_fitted(layout, std::span<const Item>(items.begin(), items.size()), widen,
+                         missing, missed);
 }
 
 }  // namespace cpw

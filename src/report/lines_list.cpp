@@ -56,9 +56,9 @@ std::string line_label(const Model& m, int i, char previous) {
 
 void line_totals(Model& m, RecordFile& f) {
     put_lengths(m, f, "(A,A,x,F8.2,x,A)",
-                {"Total line lengths ", "(without loops) = ", m.totlen, "m"});
+                {"Total line lengths ", "(without loops) = ", m.totlen, "m"}, {2});
     put_lengths(m, f, "(A,A,x,F8.2,x,A)",
-                {"Total line lengths ", "(with loops) = ", m.totlenl, "m"});
+                {"Total line lengths ", "(with loops) = ", m.totlenl, "m"}, {2});
     f.free({"(loops lengths according section 34 ", "or internal predefined values)"});
     f.free({});
     f.free({"Minimal lengths by types, including loops:"});
@@ -69,7 +69,8 @@ void line_totals(Model& m, RecordFile& f) {
         const std::string mat = text30(m.ltmat[t]);
         put_lengths(m, f, "(A5,x,I2,x,F7.2,x,A,x,A15,x,A15,x,F6.2,x,A2,x,A4,x,F6.2,x,A2)",
                     {"Type ", m.ltnum(t), m.ltlen(t) / 50, "m", std::string_view(label),
-                     std::string_view(mat), m.lta(t), "mm", "loop", m.ltlooplen(t), "cm"});
+                     std::string_view(mat), m.lta(t), "mm", "loop", m.ltlooplen(t), "cm"},
+                    {2, 9});
     }
 }
 
@@ -107,7 +108,8 @@ void lines_list(Model& m) {
         put_lengths(m, f, "(I3,3x,A4,3x,F5.1,A,x,I2,x,A15,x,F6.2,x,A2)",
                     {i, std::string_view(m.llabel[i]), m.llene(i), " cm  -  type",
                      m.corda(i, ctyplev + m.corda(i, clev)), std::string_view(label),
-                     t ? m.lta(t) : 0.0, "mm"});
+                     t ? m.lta(t) : 0.0, "mm"},
+                    {2});
     }
 
     f.free({});

@@ -161,7 +161,8 @@ void section4(Model& m) {
     for (int l = 1; l <= nl; ++l)
         put_lengths(m, f, "(8(I3,3x),A,3x,2(F6.2,3x),F7.2,7x,I2)",
                     {l, C(l, cplan), C(l, clev), C(l, cord), C(l, cnpath), C(l, cnlev), C(l, crow),
-                     C(l, crib), " L = ", m.llen(l), m.llene(l), m.lload(l), level_type(m, l)});
+                     C(l, crib), " L = ", m.llen(l), m.llene(l), m.lload(l), level_type(m, l)},
+                    {9, 10});
     f.free({});
     line_totals(m, f);
     f.free({});
@@ -171,7 +172,8 @@ void section4(Model& m) {
     for (int l = 1; l <= nl; ++l)
         put_lengths(m, f, "(I3,7(x,F9.2))",
                     {l, m.llenm(l), m.llenl(l), m.lweight(l), m.lsurf(l), m.xlmid(l), m.ylmid(l),
-                     m.zlmid(l)});
+                     m.zlmid(l)},
+                    {1, 2});
     f.free({});
     f.write("(A,x,F8.3,x,A2)", {"Total lines weight included risers:", m.lmass, "kg"});
     f.write("(A,x,F8.3,x,A2)", {"Total lines area included risers:", m.larea, "m2"});

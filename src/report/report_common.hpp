@@ -26,14 +26,15 @@ inline double ratio(double a, double b) {
 // and is counted in m.not_computed.
 inline void put(Model& m, std::string_view layout, std::initializer_list<Item> items,
                 std::string_view missing = not_computed_text) {
-    m.report.record(format_fitted(layout, items, missing, &m.not_computed, false));
+    m.report.record(format_fitted(layout, items, {}, missing, &m.not_computed));
 }
 
-// The same for records of lengths a workshop cuts from (and the records that write them): a
-// number too wide for its field takes the narrowest field that holds it.
+// The same for a record of the lengths a workshop cuts from, to the report or the lines list:
+// the items at positions `lengths` (from 0) take the narrowest field that holds them when
+// theirs is too narrow.
 inline void put_lengths(Model& m, RecordFile& f, std::string_view layout,
-                        std::initializer_list<Item> items) {
-    f.record(format_fitted(layout, items, not_computed_text, &m.not_computed));
+                        std::initializer_list<Item> items, std::initializer_list<int> lengths) {
+    f.record(format_fitted(layout, items, lengths, not_computed_text, &m.not_computed));
 }
 
 }  // namespace cpw

@@ -184,6 +184,12 @@ TEST_F(Equilibrium, Guards) {
     m.pmass = 2000.0;
     equilibrium(m);
     EXPECT_EQ(m.eqwarn[5], 1);
+    // No speed balances the weight: no speed, lines drag or angle to give, and the report says
+    // so, rather than the first speed with no drag.
+    EXPECT_TRUE(m.equnsolved);
+    EXPECT_TRUE(std::isnan(m.eqspeed));
+    EXPECT_TRUE(std::isnan(m.eqdlines));
+    EXPECT_TRUE(std::isnan(m.eqgamma));
 
     // Too little lift for the extra-drag balance: method 2 warns.
     m.pmass = 80.0;
