@@ -57,8 +57,9 @@ TEST(FormatFitted, WidensWhatOverflowsAndNamesWhatIsNotANumber) {
     for (const Fit& c : cases) {
         SCOPED_TRACE(c.layout);
         int missed = 0;
-        const std::string got = c.widen ? format_fitted(c.layout, c.items, every, c.missing, &missed)
-                                        : format_fitted(c.layout, c.items, {}, c.missing, &missed);
+        const std::string got =
+            c.widen ? format_fitted(c.layout, c.items, every, c.missing, &missed)
+                    : format_fitted(c.layout, c.items, {}, c.missing, &missed);
         EXPECT_EQ(got, c.expected);
         EXPECT_EQ(missed, c.missed);
     }

@@ -31,12 +31,14 @@ struct OneEdit {
 
 const std::vector<OneEdit> cases = {
     // Rows of one plan naming one line
-    {"RowsSharingALineApart", "pc-small", {{"3  1 1  2 4  3 10  0 0  2 5", "3  1 1  2 1  3 10  0 0  2 5"}},
+    {"RowsSharingALineApart", "pc-small",
+     {{"3  1 1  2 4  3 10  0 0  2 5", "3  1 1  2 1  3 10  0 0  2 5"}},
      "3  1 1  2 1  3 10  0 0  2 5",
      "section 9 (line plans): path 10 of plan 1: line 2 1 is also on path 3 of plan 1 (line 105), "
      "with other paths between them",
      {}},
-    {"TwoAnchorsOnOneTopLine", "pc-small", {{"3  1 1  2 1  3  2  0 0  1 2", "3  1 1  2 1  3  1  0 0  1 2"}},
+    {"TwoAnchorsOnOneTopLine", "pc-small",
+     {{"3  1 1  2 1  3  2  0 0  1 2", "3  1 1  2 1  3  1  0 0  1 2"}},
      "3  1 1  2 1  3  1  0 0  1 2",
      "path 2 of plan 1: line 3 1 is also on path 1 of plan 1 (line 103), but it is the top line "
      "of this path, reaching anchor A of rib 2; every path ends in a top line of its own",
@@ -50,13 +52,15 @@ const std::vector<OneEdit> cases = {
     // Lines of 10 m and more
     {"LinesOfThirteenMetres", "pc-small", {{"520.0", "1500.0"}}, "", "",
      {{"lines.txt", "  2   2A1    1336.3 cm  -  type  2 V725"},
-      {"cpw-out.txt", "  2     1     2     1     3     3     1     3    L =    1337.00   1336.34      9.90"},
+      {"cpw-out.txt",
+       "  2     1     2     1     3     3     1     3    L =    1337.00   1336.34      9.90"},
       {"canopywrights.dxf", "  2   2A1    1336.3"}}},
     // Ratios with nothing to divide by, scans without a solution
     {"FlatVault", "pc-small",
      {{"   5  351.00    0.00  250.00  347.59   38.98  16.00   25.0   0.00    0.0   50.0",
        "   5  351.00    0.00  250.00  347.59    0.16  16.00   25.0   0.00    0.0   50.0"}},
-     "", "", {{"cpw-out.txt", "Proj_span/arrow =    n/a"}, {"cpw-out.txt", "Vault arrow =   0.00 m"}},
+     "", "",
+     {{"cpw-out.txt", "Proj_span/arrow =    n/a"}, {"cpw-out.txt", "Vault arrow =   0.00 m"}},
      true},
     {"PilotTooHeavyForTheAngleScan", "ds-40",
      {{"pilot_mass     88.0", "pilot_mass     20000.0"}, {"1353 0", "1353 1"}}, "", "",
@@ -86,7 +90,8 @@ const std::vector<OneEdit> cases = {
      "8.0 4 4.0 100", "the number of trimmer steps is 100; expected 1 to 99", {}},
     // Line types
     {"LineTypeNumberedOutOfOrder", "pc-small",
-     {{"3 c 1.4 V500 230 daN vectran 1.3 g s 8 cm 30", "7 c 1.4 V500 230 daN vectran 1.3 g s 8 cm 30"}},
+     {{"3 c 1.4 V500 230 daN vectran 1.3 g s 8 cm 30",
+       "7 c 1.4 V500 230 daN vectran 1.3 g s 8 cm 30"}},
      "7 c 1.4 V500 230 daN vectran 1.3 g s 8 cm 30",
      "section 34 (line types): line type 3 is numbered 7; the types are numbered 1 to 6 in their "
      "order",
