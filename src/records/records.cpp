@@ -616,12 +616,20 @@ void RecordFile::begin() {
     overflow_ = false;
 }
 
+namespace {
+
+[[noreturn, gnu::noinline, gnu::cold]] void not_open(const std::string& path) {
+    throw RunError(path, 0, "", "write to a file that is not open");
+}
+
+}  // namespace
+
 void RecordFile::put() {
     if (!f_) [[unlikely]] {
         used_ = last_;
-        throw RunError(path_, 0, "", "write to a file that is not open");
+        not_open(path_);
     }
-    if (used_ == buf_.size()) {
+    if (used_ == buf_.size()) [[unlikely]] {
         Out out{buf_, used_};
         out.room(1);
     }
