@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "export/cells.hpp"
 #include "export/export.hpp"
 #include "geometry/geometry.hpp"
 
@@ -88,6 +89,7 @@ void quads(Model& m, Solid& s, int i, int j1, int j2) {
 
 void stl_meshes(Model& m) {
     if (m.print3d(5, 1) != 1) return;
+    clamp_mesh_cells(m);
     const int c1 = m.print3d(5, 2), c2 = m.print3d(5, 3);
 
     Solid upper{m, m.stl[1]};

@@ -159,10 +159,6 @@ const std::vector<Bad> bad_files = {
     {"cut point 501",
      {{29, "29. 3D\nt\nt\n1\n0\ng 1\ng 1 1 8\nup 1 0\n1 10 501 0.8\n"}}, "", "",
      "upper-surface cut 1: the cut point is 501"},
-    {"3D mesh past the tip",
-     {{29, "29. 3D\nt\nt\n1\n0\ng 1\ng 1 1 8\nup 0 0\nlow 0 0\n"
-           "t\nr1 0 1 8 0\nr2 0 1 8 0\nr3 0 1 8 0\nr4 0 1 8 0\nr5 1 1 9 0\n"}},
-     "", "r5 1 1 9 0", "3D output row 5 asks for cells 1 to 9"},
     {"skin law of 101 points", {{31, "31. SKIN\nt\nt\n1\n1\nt\n0 1 8 101 0\n"}}, "", "",
      "skin-tension group 1: the number of points is 101"},
     {"51 line types", {{34, "34. TYPES\nt\nt\n1\n51\n"}}, "", "",

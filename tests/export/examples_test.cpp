@@ -216,6 +216,30 @@ TEST(ExportExamples, MeshesFaceOutInAMeshReaderAndTheModelRenders) {
     EXPECT_EQ(r.text.find("WARNING"), std::string::npos) << r.text;
 }
 
+// A design that asks for no cell of the OpenSCAD model and the STL meshes runs: three solids
+// without facets, and a model OpenSCAD opens.
+TEST(ExportExamples, AnEmptyMeshRangeWritesEmptyModels) {
+    CPW_NEED_PROGRAM("openscad");
+    CPW_NEED_PROGRAM("xvfb-run");
+    Scratch s;
+    testing::copy_example(s, "ds-40");
+    std::vector<std::string> design = split_lines(slurp(s / "canopywrights.txt"));
+    const auto row = std::find(design.begin(), design.end(), "openscad_stl        1 1 21 1");
+    ASSERT_NE(row, design.end());
+    *row = "openscad_stl        1 5 4 1";
+    testing::spit(s / "canopywrights.txt", testing::join_lines(design));
+    const testing::Outcome o = testing::run_program(s);
+    ASSERT_EQ(o.status, 0) << o.err;
+    const StlCheck c = check_stl(slurp(s.root() / "stl" / "cpw-3d-surfaces.stl"));
+    EXPECT_EQ(c.fault, "");
+    EXPECT_EQ(c.solids, (std::vector<std::string>{"extrados", "vents", "intrados"}));
+    EXPECT_EQ(c.facets, (std::vector<long>{0, 0, 0}));
+    const ScadRender r = openscad_png(s.root() / "stl" / "cpw-3d-surfaces.scad", s.root() / "empty.png");
+    EXPECT_EQ(r.status, 0) << r.text;
+    EXPECT_GT(r.png_bytes, 0u) << r.text;
+    EXPECT_EQ(r.text.find("ERROR"), std::string::npos) << r.text;
+}
+
 TEST(ExportExamples, SingleSkinAndParachuteWireModels) {
     for (const char* name : {"ss-small", "pc-small"}) {
         SCOPED_TRACE(name);
