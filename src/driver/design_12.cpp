@@ -89,6 +89,11 @@ void check_hv_row(Model& m, int j) {
     if (base < 1 || base > 3) return;
     const long rib_r = whole_part(m.hvr(j, hvrib)), a = whole_part(m.hvr(j, hvanch));
     if (base == 1) {
+        // The strip is laid flat between the lines of two neighbouring ribs.
+        const long r2 = whole_part(m.hvr(j, hvp5));
+        if (r2 != rib_r + 1)
+            r.fail(what + ": an H rib joins rib " + str(rib_r) + " to the next rib " +
+                   str(rib_r + 1) + "; the row names rib " + str(r2));
         check_length(r, m.hvr(j, hvp7), what + ": the half width of the H rib");
         check_anchor_of(m, r, a, rib_r, what + ": the anchor on the first rib");
         check_anchor_of(m, r, whole_part(m.hvr(j, hvp6)), whole_part(m.hvr(j, hvp5)),

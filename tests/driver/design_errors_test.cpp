@@ -147,6 +147,8 @@ const std::vector<Bad> bad_files = {
      "1 13 3 2 1 1 -2 6 0 0", "row 1: the half width of the V rib's foot is -2"},
     {"V rib anchor past the rib's", {{12, rows12("1 3 3 6 1 0 8 10 0 0\n", 1)}}, "",
      "1 3 3 6 1 0 8 10 0 0", "row 1: the anchor is 6, but rib 3 has 4 anchors (A to D)"},
+    {"H rib to a rib that is not the next", {{12, rows12("1 1 3 2 5 2 5 0 0 0\n", 1)}}, "",
+     "1 1 3 2 5 2 5 0 0 0", "row 1: an H rib joins rib 3 to the next rib 4; the row names rib 5"},
     {"H rib second anchor past the rib's", {{12, rows12("1 1 3 2 4 5 5 0 0 0\n", 1)}}, "",
      "1 1 3 2 4 5 5 0 0 0", "the anchor on the second rib is 5, but rib 4 has 4 anchors"},
     {"101 colour groups", {{16, "16. COLORS\nt\nt\n101\n"}}, "", "",
