@@ -5,7 +5,10 @@
 // them.
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -73,8 +76,11 @@ struct ScadRender {
 // OpenGL view even when it only writes an image).
 inline ScadRender openscad_png(const std::filesystem::path& scad, const std::filesystem::path& png) {
     const std::filesystem::path log = png.string() + ".log";
-    const std::string cmd = "xvfb-run -a -s '-screen 0 800x600x24' openscad -o '" + png.string() +
-                            "' '" + scad.string() + "' >'" + log.string() + "' 2>&1";
+    // Each run looks for a free display from its own starting number, so runs started at the
+    // same moment do not reach for the same one.
+    const std::string from = std::to_string(100 + ::getpid() % 4000);
+    const std::string cmd = "xvfb-run -a -n " + from + " -s '-screen 0 800x600x24' openscad -o '" +
+                            png.string() + "' '" + scad.string() + "' >'" + log.string() + "' 2>&1";
     ScadRender r;
     const int rc = std::system(cmd.c_str());
     r.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
