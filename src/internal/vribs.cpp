@@ -9,6 +9,7 @@
 #include "geometry/geometry.hpp"
 #include "internal/hvr_common.hpp"
 #include "internal/internal.hpp"
+#include "internal/vh_rows.hpp"
 #include "records/precision.hpp"
 
 namespace cpw {
@@ -87,10 +88,10 @@ void set_side_u(Model& m, int q, int a, double u3, double l, double w7) {
 }
 
 void outside(const Model& m, int k, int q, int p, int a, const char* surface) {
-    hvrow::fault(k, "point " + std::to_string(p) + " of the arm on rib " + std::to_string(q) +
-                        " at anchor " + std::to_string(a) + ", " +
-                        std::to_string(m.ucnt(q, a, p)) + " cm along the chord, lies outside "
-                        "the rib's " + surface + " surface; make the arm shorter");
+    hvrow::fault(m, k, "point " + std::to_string(p) + " of the arm on rib " +
+                           std::to_string(q) + " at anchor " + std::to_string(a) + ", " +
+                           std::to_string(m.ucnt(q, a, p)) + " cm along the chord, lies "
+                           "outside the rib's " + surface + " surface; make the arm shorter");
 }
 
 // Type-2 arm line on side rib q of half length l into (ul, vl)(q, a, .).
@@ -175,8 +176,14 @@ void place_v(Model& m, const Row& w) {
 // strip that cannot be flattened stops the run with nothing of its row in the drawings. Strips
 // of pieces that are not cut are not flattened: nothing reads them.
 void flatten(Model& m, const Row& w) {
-    if (w.left) stripflat(m, w.r - 1);
-    if (w.right) stripflat(m, w.r);
+    if (w.left) {
+        stripflat(m, w.r - 1);
+        vhrow::need_flat(m, w.k, w.r - 1, "the left piece of the V rib");
+    }
+    if (w.right) {
+        stripflat(m, w.r);
+        vhrow::need_flat(m, w.k, w.r, "the right piece of the V rib");
+    }
 }
 
 // The left (ribs r-1, r) and right (r, r+1) pieces, each when switched on, from their strips
