@@ -24,8 +24,10 @@ void hvribs(Model& m) {
             vrib2(m, k);
         } else if (type == 3.0) {
             vrib3(m, k);
+        } else if (type == 5.0) {
+            diag5(m, k);
         }
-        // Types 5, 4 and 6 (diagonal and three-cell ribs, type-6 V-ribs) come here in turn.
+        // Types 4 and 6 (three-cell ribs, type-6 V-ribs) come here in turn.
     }
 }
 
