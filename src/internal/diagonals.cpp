@@ -134,7 +134,9 @@ bool upper_cross(const Model& m, int i, int from, double x0, double y0, double d
         // which stays exact for a steep end line.
         xrxs(ua, va, ub, vb, x, y);
         const double xd = static_cast<double>(x);
-        if (u1 >= xd && xd > u2 && va[1] >= 0) {
+        // An end line rises on its own side of its foot; its other half is no end line.
+        const bool ahead = dx == 0.0 || (xd - x0) * dx >= 0;
+        if (u1 >= xd && xd > u2 && va[1] >= 0 && ahead) {
             xs = xd;
             ys = static_cast<double>(y);
             js = j + 1;

@@ -138,6 +138,27 @@ const std::vector<Bad> bad_files = {
      "row 1: the rib of a three-cell VH rib is 7"},
     {"section-12 anchor 7", {{12, rows12("1 1 3 7 4 2 5 0 0 0\n", 1)}}, "", "",
      "row 1: the anchor on the first rib is 7"},
+    // diagonal ribs: three ribs with the centre rib's anchors, a start and an end row
+    {"diagonal on the tip rib", {{12, rows12("1 5 8 1 1 1 45 45 50 2\n", 1)}}, "", "1 5 8 1",
+     "row 1 (diagonal rib): the centre rib is 8; the diagonal runs from rib r-1 to rib r+1, so "
+     "r is 1 to 7"},
+    {"diagonal left of rib 1 on the centre line", {{12, rows12("1 5 1 1 1 1 45 45 50 2\n", 1)}},
+     "", "1 5 1 1", "rib 1 lies on the centre line, so there is no cell left of it"},
+    {"diagonal anchor 5 of 4", {{12, rows12("1 5 3 5 1 1 45 45 50 2\n", 1)}}, "", "1 5 3 5",
+     "row 1 (diagonal rib): the anchor is 5; rib 3 has 4 anchors"},
+    {"diagonal tab of no width", {{12, rows12("1 5 3 1 1 1 45 45 50 0\n", 1)}}, "", "1 5 3 1",
+     "the tab half width around an anchor is 0"},
+    {"diagonal start row alone",
+     {{12, rows12("1 5 3 1 1 1 45 45 50 2\n2 5 3 3 1 1 45 45 50 2\n3 5 4 4 1 1 45 45 50 2\n",
+                  3)}},
+     "", "1 5 3 1",
+     "row 1 starts a diagonal rib on rib 3 at anchor 1, and no later row of type 5 on rib 3 "
+     "ends it at anchor 4"},
+    {"diagonal end row before its start",
+     {{12, rows12("1 1 3 2 4 2 5 0 0 0\n2 15 3 4 1 1 45 45 50 2\n3 5 3 1 1 1 45 45 50 2\n", 3)}},
+     "", "2 15 3 4",
+     "row 2 ends a diagonal rib on rib 3 at anchor 4, and no earlier row of type 5 on rib 3 "
+     "starts it at anchor 1"},
     {"101 colour groups", {{16, "16. COLORS\nt\nt\n101\n"}}, "", "",
      "the number of colour groups is 101"},
     {"colour group of 101 marks", {{15, "15. COLORS\nt\nt\n1\n3 101\n"}}, "", "",
