@@ -233,5 +233,26 @@ TEST(DesignErrors, EveryBadFileStopsWithAMessageNamingTheFault) {
     }
 }
 
+TEST(DesignErrors, DiagonalRibNeedsTheAnchorCountOfItsCentreRibOnBothSides) {
+    auto m = model();
+    m->rib(4, nanchor) = 3;
+    const std::string file =
+        text({{12, rows12("1 1 3 2 4 2 5 0 0 0\n2 5 3 1 1 1 45 45 50 2\n3 5 3 4 1 1 45 45 50 2\n",
+                          3)}});
+    try {
+        read(*m, file);
+        ADD_FAILURE() << "no error";
+    } catch (const RunError& e) {
+        const std::string what = e.what();
+        EXPECT_NE(what.find("row 2 (diagonal rib): rib 4 has 3 anchors and rib 3 has 4"),
+                  std::string::npos)
+            << what;
+        const size_t at = file.find("2 5 3 1");
+        EXPECT_EQ(e.line, 1 + static_cast<int>(std::count(file.begin(),
+                                                           file.begin() + static_cast<long>(at),
+                                                           '\n')));
+    }
+}
+
 }  // namespace
 }  // namespace cpw
