@@ -89,6 +89,12 @@ void diagonal_row(Model& m, int j, long rib_r) {
                    " has " + str(na) + "; the diagonal ends at the last anchor of all three "
                    "ribs, so they need the same anchor count");
     }
+    // 0 to 100: a cut between the tabs reaching that far towards the far edge; 100 to 200: an
+    // elliptic hole, which at 200 reaches the far edge.
+    const double depth = m.hvr(j, hvp9);
+    if (!(depth >= 0 && depth <= 200))
+        r.fail(what + ": the opening depth is " + str(depth) + " %; expected 0 to 100 for a cut "
+               "between the anchors, up to 200 for a hole");
     if (!(m.hvr(j, hvp10) > 0))
         r.fail(what + ": the tab half width around an anchor is " + str(m.hvr(j, hvp10)) +
                "; it must be more than 0");

@@ -103,7 +103,8 @@ void centre_rib(Model& m, int k, int r, int a, double w) {
     auto U = [&](int n) { return m.u(r, n, kprof); };
     auto V = [&](int n) { return m.v(r, n, kprof); };
     double len = std::hypot(U(j4 + 1) - m.u5e(r), V(j4 + 1) - m.v5e(r));
-    for (int n = j4 + 1; n < m.np(r, np_total); ++n) len += std::hypot(U(n + 1) - U(n), V(n + 1) - V(n));
+    for (int n = j4 + 1; n < m.np(r, np_total); ++n)
+        len += std::hypot(U(n + 1) - U(n), V(n + 1) - V(n));
     m.rib(r, v5len2) = len;
 
     // S, the contour points between, E. The contour point just before E is kept, so the line
@@ -188,8 +189,8 @@ void side_rib(Model& m, int k, int i, int a, double w, Table3<double>& ul, Table
                               std::tan(al), x, y, j);
         if (!found)
             fault(m, k, "the forward end line at " + num(m.hvr(k, hvp7)) + " deg from rib " +
-                            std::to_string(i) + "'s lower surface meets no point of its upper "
-                            "surface; give an angle between 0 and 90 deg");
+                            std::to_string(i) + "'s lower surface meets its upper surface "
+                            "nowhere above the chord; give an angle below 90 deg that reaches it");
         m.u5si(i) = x;
         m.v5si(i) = y;
         m.jcon9(i) = j;
@@ -204,8 +205,8 @@ void side_rib(Model& m, int k, int i, int a, double w, Table3<double>& ul, Table
             : upper_cross(m, i, 1, m.ucnt(i, a, 4), m.vcnt(i, a, 4), 1, std::tan(be), x, y, j);
     if (!found)
         fault(m, k, "the aft end line at " + num(m.hvr(k, hvp8)) + " deg from rib " +
-                        std::to_string(i) + "'s lower surface meets no point of its upper "
-                        "surface; give an angle between 0 and 90 deg");
+                        std::to_string(i) + "'s lower surface meets its upper surface "
+                        "nowhere above the chord; give an angle below 90 deg that reaches it");
     m.u5ei(i) = x;
     m.v5ei(i) = y;
     m.jcon11(i) = j;
@@ -486,7 +487,8 @@ void draw_piece(Model& m, int k, int r, int a, const Piece& p, const Side& sd, i
         // Tabs that meet leave no opening between them.
         if (!(y0 < M.y)) continue;
         if (!at_height(far, M.y, F, jf) || !at_height(anc, y0, T, jt)) continue;
-        const double depth = to_single(to_single(sd.left ? M.x - F.x : F.x - M.x) * depth_pct / 100);
+        const double gap = to_single(sd.left ? M.x - F.x : F.x - M.x);
+        const double depth = to_single(gap * depth_pct / 100);
         const double apex = sd.left ? M.x - depth : M.x + depth;
         const double cpar = (T.x - apex) / ((y0 - M.y) * (y0 - M.y));
         auto xp = [&](double y) { return cpar * (y - M.y) * (y - M.y) + apex; };

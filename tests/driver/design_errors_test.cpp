@@ -146,6 +146,8 @@ const std::vector<Bad> bad_files = {
      "", "1 5 1 1", "rib 1 lies on the centre line, so there is no cell left of it"},
     {"diagonal anchor 5 of 4", {{12, rows12("1 5 3 5 1 1 45 45 50 2\n", 1)}}, "", "1 5 3 5",
      "row 1 (diagonal rib): the anchor is 5; rib 3 has 4 anchors"},
+    {"diagonal opening deeper than the piece", {{12, rows12("1 5 3 1 1 1 45 45 250 2\n", 1)}},
+     "", "1 5 3 1", "row 1 (diagonal rib): the opening depth is 250 %"},
     {"diagonal tab of no width", {{12, rows12("1 5 3 1 1 1 45 45 50 0\n", 1)}}, "", "1 5 3 1",
      "the tab half width around an anchor is 0"},
     {"diagonal start row alone",

@@ -58,7 +58,8 @@ std::pair<double, double> from_end(const std::vector<double>& xs, const std::vec
                                    double t) {
     for (std::size_t j = xs.size() - 1; j >= 1; --j) {
         const double l = dist2(xs[j], ys[j], xs[j - 1], ys[j - 1]);
-        if (t <= l) return {xs[j] + (xs[j - 1] - xs[j]) * t / l, ys[j] + (ys[j - 1] - ys[j]) * t / l};
+        if (t <= l)
+            return {xs[j] + (xs[j - 1] - xs[j]) * t / l, ys[j] + (ys[j - 1] - ys[j]) * t / l};
         t -= l;
     }
     return {xs[0], ys[0]};
@@ -84,14 +85,16 @@ TEST_F(DiagonalTest, PiecesKeepTheLengthsOfTheir3DLinesAndCloseAroundTheirOpenin
             // Both seam lines as long as the 3D lines they are sewn to, segment by segment (a
             // twisted strip gives a little on one side at each thin step) and in all.
             double fl = 0, fr = 0;
+            auto P = [](const Table3<double>& x, const Table3<double>& y, const Table3<double>& z,
+                        int j) { return Pt{x(2, j, 4), y(2, j, 4), z(2, j, 4)}; };
             for (int j = 1; j < 121; ++j) {
-                const double dl = dist2(m.pl1x(i, j), m.pl1y(i, j), m.pl1x(i, j + 1), m.pl1y(i, j + 1));
-                const double dr = dist2(m.pr1x(i, j), m.pr1y(i, j), m.pr1x(i, j + 1), m.pr1y(i, j + 1));
-                EXPECT_NEAR(dl, linetest::dist({p.xl(2, j, 4), p.yl(2, j, 4), p.zl(2, j, 4)},
-                                               {p.xl(2, j + 1, 4), p.yl(2, j + 1, 4), p.zl(2, j + 1, 4)}),
+                const double dl =
+                    dist2(m.pl1x(i, j), m.pl1y(i, j), m.pl1x(i, j + 1), m.pl1y(i, j + 1));
+                const double dr =
+                    dist2(m.pr1x(i, j), m.pr1y(i, j), m.pr1x(i, j + 1), m.pr1y(i, j + 1));
+                EXPECT_NEAR(dl, linetest::dist(P(p.xl, p.yl, p.zl, j), P(p.xl, p.yl, p.zl, j + 1)),
                             1e-3) << j;
-                EXPECT_NEAR(dr, linetest::dist({p.xr(2, j, 4), p.yr(2, j, 4), p.zr(2, j, 4)},
-                                               {p.xr(2, j + 1, 4), p.yr(2, j + 1, 4), p.zr(2, j + 1, 4)}),
+                EXPECT_NEAR(dr, linetest::dist(P(p.xr, p.yr, p.zr, j), P(p.xr, p.yr, p.zr, j + 1)),
                             1e-3) << j;
                 fl += dl;
                 fr += dr;
@@ -100,7 +103,8 @@ TEST_F(DiagonalTest, PiecesKeepTheLengthsOfTheir3DLinesAndCloseAroundTheirOpenin
             EXPECT_NEAR(fr, length3d(p.xr, p.yr, p.zr), 0.05);
 
             // The cut outline sewrib outside each seam line, on the far side from the other.
-            const double X = left_x() + (i == 2 ? static_cast<double>(static_cast<float>(1.5 * m.diag_w1)) : 0.0);
+            const double shift = static_cast<double>(static_cast<float>(1.5 * m.diag_w1));
+            const double X = left_x() + (i == 2 ? shift : 0.0);
             const double Y = piece_y();
             for (int j = 1; j <= 121; ++j) {
                 const double lx = m.lvcx(i, j) - X, ly = m.lvcy(i, j) - Y;
@@ -125,9 +129,11 @@ TEST_F(DiagonalTest, PiecesKeepTheLengthsOfTheir3DLinesAndCloseAroundTheirOpenin
                 bool seam = false;
                 for (int j = 1; j < 121 && !seam; ++j)
                     for (bool left : {true, false})
-                        seam = seam || (seam_point(g.x1, g.y1, j, left) &&
-                                        seam_point(g.x2, g.y2, j + 1, left)) ||
-                               (seam_point(g.x2, g.y2, j, left) && seam_point(g.x1, g.y1, j + 1, left));
+                        seam = seam ||
+                               (seam_point(g.x1, g.y1, j, left) &&
+                                seam_point(g.x2, g.y2, j + 1, left)) ||
+                               (seam_point(g.x2, g.y2, j, left) &&
+                                seam_point(g.x1, g.y1, j + 1, left));
                 if (!seam) cuts.push_back(g);
             }
             // 240 outline segments, 4 closing and 2 end lines; the rest are the openings.
@@ -220,7 +226,8 @@ TEST_F(DiagonalTest, TheThreeDLinesHoldAll121PointsOnTheRibs) {
     auto on_rib = [&](int q, Pt p) {
         double best = 1e30;
         for (int j = 1; j < m.np(q, np_total); ++j) {
-            const Pt a{m.x(q, j), m.y(q, j), m.z(q, j)}, b{m.x(q, j + 1), m.y(q, j + 1), m.z(q, j + 1)};
+            const Pt a{m.x(q, j), m.y(q, j), m.z(q, j)};
+            const Pt b{m.x(q, j + 1), m.y(q, j + 1), m.z(q, j + 1)};
             const double dx = b.x - a.x, dy = b.y - a.y, dz = b.z - a.z;
             double t = ((p.x - a.x) * dx + (p.y - a.y) * dy + (p.z - a.z) * dz) /
                        (dx * dx + dy * dy + dz * dz);
