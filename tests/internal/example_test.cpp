@@ -63,5 +63,26 @@ TEST(HvrExamples, DoubleSurfaceRunsWithEveryPieceAndCleanDrawings) {
     }
 }
 
+TEST(HvrExamples, DiagonalThatCannotBeBuiltStopsAtItsDesignFileLine) {
+    // The example's end row with an aft end line too flat to meet the upper surface.
+    testing::Scratch s;
+    testing::copy_example(s, "ds-40");
+    std::vector<std::string> lines =
+        testing::split_lines(testing::slurp(s.dir() / "canopywrights.txt"));
+    int at = 0;
+    for (std::size_t k = 0; k < lines.size(); ++k)
+        if (lines[k].rfind("7  5   8  4", 0) == 0) at = static_cast<int>(k) + 1;
+    ASSERT_GT(at, 0);
+    lines[static_cast<std::size_t>(at - 1)] = "7  5   8  4  1  1  45.0  2.0  50  2.0";
+    testing::spit(s.dir() / "canopywrights.txt", testing::join_lines(lines));
+    const testing::Outcome o = testing::run_program(s);
+    EXPECT_EQ(o.status, 2);
+    EXPECT_NE(o.err.find("canopywrights.txt:" + std::to_string(at) +
+                         ": section 12 (H, V and VH ribs): row 7 (diagonal rib): the aft end "
+                         "line at 2.00 deg from rib 7's lower surface"),
+              std::string::npos)
+        << o.err;
+}
+
 }  // namespace
 }  // namespace cpw
