@@ -107,15 +107,15 @@ void centre_rib(Model& m, int k, int r, int a, double w) {
         len += std::hypot(U(n + 1) - U(n), V(n + 1) - V(n));
     m.rib(r, v5len2) = len;
 
-    // S, the contour points between, E. The contour point just before E is kept, so the line
-    // follows the rib all the way and has the rib's length.
+    // S, the contour points after it, E; the contour point just before E is left out, so the
+    // line runs straight over that last corner, and the pieces are laid out on this line.
     const int j2 = m.jcon2(r);
     if (j4 < j2)
         fault(m, k, "the end of the diagonal on rib " + std::to_string(r) +
                         " lies forward of its start; the start row must name anchor 1");
     Poly p;
     p.add(m.u5s(r), m.v5s(r));
-    for (int n = j2 + 1; n <= j4; ++n) p.add(U(n), V(n));
+    for (int n = j2 + 1; n <= j4 - 1; ++n) p.add(U(n), V(n));
     p.add(m.u5e(r), m.v5e(r));
     if (p.u.size() < 2) fault(m, k, "the diagonal has no length on rib " + std::to_string(r));
     resample(m, p, r, a, m.ucnt2, m.vcnt2);
@@ -216,15 +216,15 @@ void side_rib(Model& m, int k, int i, int a, double w, Table3<double>& ul, Table
     for (int n = 1; n < j - 1; ++n) len += std::hypot(U(n + 1) - U(n), V(n + 1) - V(n));
     m.rib(i, v5lens) = len;
 
-    // SI, the contour points aft of it down to the one just before EI (kept, so the line
-    // follows the rib), EI.
+    // SI, the contour points aft of it, EI; like the centre line, straight over the last
+    // corner before EI.
     const int j9 = m.jcon9(i), j11 = m.jcon11(i);
     if (j9 < j11)
         fault(m, k, "on rib " + std::to_string(i) + " the forward end line meets the upper "
                         "surface aft of the aft end line; make the angles smaller");
     Poly p;
     p.add(m.u5si(i), m.v5si(i));
-    for (int n = j9 - 1; n >= j11; --n) p.add(U(n), V(n));
+    for (int n = j9 - 1; n >= j11 + 1; --n) p.add(U(n), V(n));
     p.add(m.u5ei(i), m.v5ei(i));
     if (p.u.size() < 2) fault(m, k, "the diagonal has no length on rib " + std::to_string(i));
     resample(m, p, i, a, ul, vl);

@@ -26,8 +26,11 @@ void hvribs(Model& m) {
             vrib3(m, k);
         } else if (type == 5.0) {
             diag5(m, k);
+        } else if (type == 4.0) {
+            vhrib4(m, k);
+        } else if (type == 6.0) {
+            vrib6(m, k);
         }
-        // Types 4 and 6 (three-cell ribs, type-6 V-ribs) come here in turn.
     }
 }
 

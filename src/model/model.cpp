@@ -223,7 +223,11 @@ Model::Model() {
     for (Table1<double>* t : {&u5s, &v5s, &u5e, &v5e, &u5si, &v5si, &u5ei, &v5ei})
         t->reset("diag_ends", {ribs});
     for (Table1<int>* t : {&jcon2, &jcon4, &jcon9, &jcon11}) t->reset("diag_jcon", {ribs});
-    hvr_line.reset("hvr_line", {{0, max_hvr_rows}});
+    for (Table3<double>* t : {&ucnt4, &vcnt4}) t->reset("ucnt_line", {ribs, {1, 10}, pts});
+    for (Table3<double>* t : {&sx1, &sy1, &sz1, &sx2, &sy2, &sz2, &sx3, &sy3, &sz3, &sx4, &sy4,
+                              &sz4})
+        t->reset("hvr_3d", {ribs, {1, 50}, {1, 10}});
+    hvr_line.reset("hvr_line", {{1, max_hvr_rows}});
 
     plan_first.reset("plan_first", {{2, 5}});
 }

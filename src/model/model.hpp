@@ -392,7 +392,11 @@ struct Model {
     // Width of the forward end of the last left diagonal piece drawn; false until one is.
     double diag_w1 = 0.0;
     bool diag_w1_set = false;
-    // The design-file line of each section-12 row (0 when unknown).
+    // Three-cell VH ribs: the line on rib r+2 (rib, slot, point), and the 3D lines of ribs r,
+    // r-1, r+1 and r+2 in that order (rib, point 1..50, slot 1..10).
+    Table3<double> ucnt4, vcnt4;
+    Table3<double> sx1, sy1, sz1, sx2, sy2, sz2, sx3, sy3, sz3, sx4, sy4, sz4;
+    // Design-file line of each section-12 row (1..200), for messages.
     Table1<int> hvr_line;
 
     // ---- report, equilibrium, lines list and sheet notes
