@@ -418,6 +418,8 @@ struct Model {
     double eqypilot = 0.0, eqyk = 0.0, eqdi = 0.0;
     double eqpy = 0.0, eqpz = 0.0, eqry = 0.0, eqrz = 0.0, eqcgy = 0.0, eqcgz = 0.0;
     double eqdcp = 0.0;                     // wing mass centre to centre of pressure, mm
+    bool equnsolved = false;                // the method's scan found no solution it accepts
+    int not_computed = 0;                   // report and list figures shown as not computed
 };
 
 }  // namespace cpw
