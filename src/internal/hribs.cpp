@@ -25,12 +25,13 @@ void hvribs(Model& m) {
             vrib2(m, k);
         } else if (type == 3.0) {
             vrib3(m, k);
+        } else if (type == 5.0) {
+            diag5(m, k);
         } else if (type == 4.0) {
             vhrib4(m, k);
         } else if (type == 6.0) {
             vrib6(m, k);
         }
-        // Type 5 (full diagonal ribs) comes between types 3 and 4.
     }
 }
 
