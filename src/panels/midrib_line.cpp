@@ -40,8 +40,9 @@ void partial_midrib_line(Model& m, int i, bool lower, const Group& grp) {
     const double du = kp.u - mp.u, dv = kp.v - mp.v;
     const double dk = std::hypot(du, dv);
     if (dk == 0) return;
-    double a = std::atan(dv / du);
-    if (std::fabs(du) < 1e-5) a = m.pi / 2;
+    // The marks are set off square to the line's own direction from the trailing edge, in
+    // whatever quadrant it runs, so they keep their side when the line turns past upright.
+    const double a = lower ? std::atan2(-dv, -du) : std::atan2(dv, du);
     // Towards the cut whatever the quadrant, rounded as the rib's own cut point is.
     const P2 ep{to_single(mp.u + len * du / dk),
                 to_single(mp.v + len * dv / dk)};

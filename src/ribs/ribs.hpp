@@ -50,5 +50,27 @@ void rib_anchors(Model& m);
 // panel's middle line (stages kmidrib..kmidribcut, lengths in mrlrib/mrlpan/mrldif), drawn
 // for cutting with its number, inlet-end marks, regular marks and the type-11 holes.
 void midribs(Model& m);
+// The regular marks of the upper (lower = false) or lower run of cell i's middle rib and of the
+// panel's middle line it is sewn to: as many as the shorter holds, at most the limit; `needed`
+// without the limit.
+int midrib_mark_count(const Model& m, int i, bool lower, int& needed);
+
+// ---- regular marks (phase 13, after the panel/rib coefficients)
+// The trailing-edge mark and the regular marks of every rib on both copies: every dmarks along
+// the profile from the upper trailing edge and, on "ds" and "pc" wings, from the lower one, set
+// off dinset into the seam allowance; none on a flat tip rib. A rib past the limit of marks per
+// seam line says so once on the console.
+void rib_marks(Model& m);
+// nregmarks of ribs 0..nribs: per surface, the marks that rib and the panel sides sewn to it
+// all hold (regular_mark_count); the panels and the ribs draw that many.
+void regular_mark_counts(Model& m);
+// The regular marks rib i and the panel sides sewn to it carry on a surface (1 upper, 2 lower):
+// as many as the shortest of their lines holds, at most the limit; `needed` without the limit.
+int regular_mark_count(const Model& m, int i, int surface, int& needed);
+// Marks every dmarks from one end of a line of length len, each short of the far end:
+// `needed` counts them all, the result stops at the limit of marks per seam line.
+int marks_along(double len, double dmarks, int& needed);
+// Whether the tip rib's profile has no height at all (then it takes no regular marks).
+bool flat_tip(const Model& m);
 
 }  // namespace cpw
