@@ -190,12 +190,6 @@ void regular_marks(Model& m, const Cell& c, int first, int last, const Place& p)
     const bool upper_run = dir > 0;
     int needed = 0;
     const int count = midrib_mark_count(m, c.i, !upper_run, needed);
-    if (needed > count)
-        m.console.free({"WARNING: the middle rib of cell " + std::to_string(c.i) + " would need " +
-                        std::to_string(needed) + " regular marks on its " +
-                        (upper_run ? "upper" : "lower") + " run; it and the panel's middle line " +
-                        "carry the first " + std::to_string(count) + " (the limit of " +
-                        std::to_string(max_marks_seam) + " regular marks per seam line)"});
     for (int k = 1; k <= count; ++k) {
         const double dist = static_cast<float>(k) * m.dmarks;
         double before = 0;
@@ -220,6 +214,23 @@ void regular_marks(Model& m, const Cell& c, int first, int last, const Place& p)
             before = after;
         }
     }
+}
+
+// A middle rib past the limit of marks says so once; the panel's middle line stops with it.
+void limit_warning(Model& m, int i) {
+    int up = 0, low = 0;
+    midrib_mark_count(m, i, false, up);
+    midrib_mark_count(m, i, true, low);
+    if (up <= max_marks_seam && low <= max_marks_seam) return;
+    std::string what;
+    if (up > max_marks_seam) what = std::to_string(up) + " regular marks on its upper run";
+    if (low > max_marks_seam)
+        what += (what.empty() ? std::to_string(low) + " regular marks" : " and " + std::to_string(low)) +
+                " on its lower run";
+    m.console.free({"WARNING: the middle rib of cell " + std::to_string(i) + " would need " + what +
+                    "; it and the panel's middle line carry the first " +
+                    std::to_string(max_marks_seam) + " (the limit of " +
+                    std::to_string(max_marks_seam) + " regular marks per seam line)"});
 }
 
 // Two cutting marks across the inlet end j: dinset inside and `second` outside the rib.
@@ -250,6 +261,7 @@ void draw(Model& m, const Cell& c, double cbar, const Place& p) {
 
     regular_marks(m, c, 1, c.b, p);
     regular_marks(m, c, n, c.e, p);
+    limit_warning(m, i);
 
     const int r = m.hole11_rib;
     for (int h = 1; h <= m.hole11_n; ++h)
