@@ -40,8 +40,9 @@ void partial_midrib_line(Model& m, int i, bool lower, const Group& grp) {
     const double du = kp.u - mp.u, dv = kp.v - mp.v;
     const double dk = std::hypot(du, dv);
     if (dk == 0) return;
-    // The marks are set off square to the line's own direction from the trailing edge, in
-    // whatever quadrant it runs, so they keep their side when the line turns past upright.
+    // The marks are set off across the line by its direction (from the trailing edge on the
+    // upper panel, towards it on the lower one) in its own quadrant, so that they keep to the
+    // side of seam line 1 however the line leans off upright.
     const double a = lower ? std::atan2(-dv, -du) : std::atan2(dv, du);
     // Towards the cut whatever the quadrant, rounded as the rib's own cut point is.
     const P2 ep{to_single(mp.u + len * du / dk),

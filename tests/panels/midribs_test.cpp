@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "../dxf/fixture.hpp"
 #include "panel_fixture.hpp"
+#include "panels/panel_common.hpp"
 
 namespace cpw::paneltest {
 
@@ -154,6 +156,58 @@ TEST(MiddleRibs, FullRibMarksRunAlongThePanelsMiddleEveryDmarks) {
             EXPECT_NEAR(copy1[k].second, copy2[k].second, 1e-6);
         }
     }
+}
+
+// The drawn marks at the ends of a partial middle rib's line stand on one side of it, whichever
+// way the line leans off upright on the panel.
+class PartialRibLine : public dxftest::DrawingTest {};
+
+TEST_F(PartialRibLine, EndMarksKeepTheirSideWhicheverWayTheLineLeans) {
+    m.wtype = "ds";
+    m.xkf = 1;
+    m.nribs = 3;
+    m.np(1, np_total) = 10;
+    m.typm1(1) = 2;   // drawn marks as circles, cutting marks as points
+    m.typm2(1) = 5;
+    m.typm4(1) = 1;
+    m.dinset = 0.5;
+    m.rib(2, mrlenex) = 50;
+    m.rib(2, mrlenin) = 50;
+    m.mrcutex(2) = 5;
+    m.mrcutin(2) = 6;
+    for (bool lower : {false, true})
+        for (double lean : {0.5, -0.5}) {
+            SCOPED_TRACE(std::string(lower ? "lower" : "upper") + " lean " + std::to_string(lean));
+            m.dxf2d.file.close();
+            m.dxf2d.file.open(dir.file("canopywrights.dxf"));
+            dxfinit(m.dxf2d);
+            // The panel's middle runs from (0, 0) at its trailing edge to (lean, +-100) at the cut.
+            const int jm = lower ? 10 : 1, jk = lower ? 6 : 5;
+            const double vk = lower ? -100 : 100;
+            for (int j : {jm, jk}) {
+                const double du = j == jk ? lean : 0, dv = j == jk ? vk : 0;
+                m.u(1, j, kseaml) = du - 10;
+                m.u(1, j, kseamr) = du + 10;
+                m.v(1, j, kseaml) = m.v(1, j, kseamr) = dv;
+            }
+            pan::partial_midrib_line(m, 1, lower, pan::Group{});
+            m.dxf2d.file.flush();
+            const pan::Place at = pan::panel_place(m, 1, lower);
+            const double l = std::hypot(lean, vk);
+            const double eu = 50 * lean / l, ev = 50 * vk / l;
+            int marks = 0;
+            for (const Ent& e : read_entities(m.dxf2d.file.path())) {
+                if (e.type != "CIRCLE") continue;
+                ++marks;
+                // Square to the line, on the side of seam line 1, at either end.
+                const double u = e.x1 - at.x, v = at.y + e.y1;
+                const bool at_e = std::fabs(v - ev) < 1;
+                const double cu = at_e ? eu : 0, cv = at_e ? ev : 0;
+                EXPECT_NEAR(std::hypot(u - cu, v - cv), m.dinset, 0.02) << u << " " << v;
+                EXPECT_LT(u - cu, -0.4) << u << " " << v;
+            }
+            EXPECT_EQ(marks, 2);
+        }
 }
 
 }  // namespace
