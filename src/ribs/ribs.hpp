@@ -4,6 +4,8 @@
 // (r-1) mod 6; a profile point (u, v) is drawn at (x0 + u, y0 - v). Copy 1 (plotter) is at
 // 700 * xkf, its washin copy one sheet lower, copy 2 (cutting table) 2530 * xkf to the right.
 
+#include <string>
+
 #include "model/model.hpp"
 
 namespace cpw {
@@ -35,6 +37,10 @@ void partial_midrib(Model& m, int i, double x0, double y0);
 // Lightening holes of types 1 (ellipse), 3 (rounded triangle) and 4 (rounded quadrilateral) of
 // rib i at origin (x0, y0) in the colour; other types, and shapes of no width, draw nothing.
 void rib_holes(Model& m, int i, double x0, double y0, int colour);
+// Why a hole of the type with width w, height h (cm) and side angle (degrees) cannot be drawn
+// (a rounded triangle or quadrilateral of no width or height, or a triangle with a corner of 0
+// or 180 degrees); empty when it can, and for every other type.
+std::string hole_fault(const Model& m, int type, double w, double h, double angle);
 // Nylon rods of every group whose rib range holds rib i (type-1 blocs, then type-2), pockets at
 // (x0, y0), and the nose mylar of its group; rod lengths into joncf(i, b, k, 6).
 void rib_rods_mylars(Model& m, int i, double x0, double y0);
