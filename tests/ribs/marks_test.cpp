@@ -283,6 +283,159 @@ TEST(RibMarksExamples, EveryRibAndEachPanelSideSewnToItCarryTheSameMarks) {
     }
 }
 
+// The rib marks on the small wing of four ribs (upper runs of some 250 to 310 cm).
+class RibMarks : public ribstest::RibPatternTest {
+  protected:
+    void wing_of(const std::string& type) {
+        m.wtype = type;
+        wing();
+        m.typm1(1) = 2;   // drawn marks as circles of 0.5 cm
+        m.typm2(1) = 5;
+        m.dinset = 0.5;
+        m.shaping3d = 0;  // no panels unless a case lays them
+    }
+    // The regular (colour 3) and trailing-edge (colour 4) marks drawn at rib i's place, with
+    // the cutting marks of its cutting copy.
+    struct Count {
+        int regular = 0, te = 0, cutting = 0;
+    };
+    Count count(int i) {
+        m.dxf2d.file.flush();
+        Count c;
+        const ribstest::Mark o{700 * m.xkf + ((i - 1) / 6) * m.ribpitchx,
+                               100 * m.xkf + ((i - 1) % 6) * m.ribpitchy, 0};
+        for (const Dot& d : dots_of(m.dxf2d.file.path())) {
+            const bool here = d.x > o.x - 10 && d.x < o.x + 400 && d.y > o.y - 60 && d.y < o.y + 60;
+            const bool there = d.x - 2530 * m.xkf > o.x - 10 && d.x - 2530 * m.xkf < o.x + 400 &&
+                               d.y > o.y - 60 && d.y < o.y + 60;
+            if (here && d.type == "CIRCLE") (d.colour == 3 ? c.regular : c.te) += 1;
+            if (there && d.type == "POINT" && d.colour == 7) ++c.cutting;
+        }
+        return c;
+    }
+    double run(int i, int stage, int from, int to) const {
+        double s = 0;
+        const int dir = to > from ? 1 : -1;
+        for (int j = from; j != to; j += dir)
+            s += std::hypot(u(i, j + dir, stage) - u(i, j, stage), v(i, j + dir, stage) - v(i, j, stage));
+        return s;
+    }
+    int b(int i) const { return m.np(i, np_inlet1); }
+    int e(int i) const { return b(i) + m.np(i, np_ninlet) - 1; }
+    int n(int i) const { return m.np(i, np_total); }
+    static int fits(double len, double step) { return static_cast<int>(std::ceil(len / step)) - 1; }
+};
+
+TEST_F(RibMarks, EachSurfaceFromItsTrailingEdgeByWingType) {
+    for (const char* type : {"ds", "pc", "ss"}) {
+        SCOPED_TRACE(type);
+        fresh();
+        wing_of(type);
+        m.dmarks = 20;
+        rib_marks(m);
+        for (int i = 1; i <= m.nribs; ++i) {
+            const int up = fits(run(i, kprof, 1, b(i)), 20);
+            const int low = std::string(type) == "ss" ? 0 : fits(run(i, kprof, n(i), e(i)), 20);
+            const Count c = count(i);
+            EXPECT_EQ(c.regular, up + low) << "rib " << i;
+            EXPECT_EQ(c.cutting, up + low) << "rib " << i;
+            EXPECT_EQ(c.te, 1) << "rib " << i;
+        }
+    }
+}
+
+TEST_F(RibMarks, FlatTipLongSpacingAndNoPanels) {
+    wing_of("ds");
+    // Spacing past the whole upper surface: the trailing-edge mark alone.
+    m.dmarks = 400;
+    rib_marks(m);
+    for (int i = 1; i <= m.nribs; ++i) {
+        const Count c = count(i);
+        EXPECT_EQ(c.regular + c.cutting, 0) << "rib " << i;
+        EXPECT_EQ(c.te, 1) << "rib " << i;
+    }
+    // A tip without height takes no marks at all; no panel has seam-end marks.
+    fresh();
+    m.dmarks = 20;
+    for (int j = 1; j <= n(m.nribs); ++j) m.v(m.nribs, j, kprof) = 0;
+    EXPECT_TRUE(flat_tip(m));
+    rib_marks(m);
+    seam_end_marks(m);
+    const Count tip = count(m.nribs);
+    EXPECT_EQ(tip.regular + tip.te + tip.cutting, 0);
+    EXPECT_GT(count(1).regular, 0);
+    m.dxf2d.file.flush();
+    for (const Dot& d : dots_of(m.dxf2d.file.path()))
+        if (d.type == "CIRCLE") EXPECT_LT(d.x, 1970 * m.xkf) << d.x;
+}
+
+// A rib takes as many marks as the shortest panel side sewn to it holds, and past the limit
+// sixty on each, said once.
+TEST_F(RibMarks, AsManyAsTheShortestSideSewnToItAndSixtyAtMost) {
+    wing_of("ds");
+    m.shaping3d = 1;
+    m.xrib1 = 0;   // rib 1 off the centre line: panels 0..2
+    // Each panel side is its rib's profile scaled: side 1 of panel 1 a fifth shorter.
+    for (int p = 0; p <= m.nribs - 1; ++p)
+        for (int j = 1; j <= n(p); ++j) {
+            const double f = p == 1 ? 0.8 : 1.0;
+            m.u(p, j, kseaml) = f * u(std::max(p, 1), j);
+            m.v(p, j, kseaml) = f * v(std::max(p, 1), j);
+            m.u(p, j, kseamr) = u(p + 1, j) + 30;
+            m.v(p, j, kseamr) = v(p + 1, j);
+        }
+    m.dmarks = 20;
+    int needed = 0;
+    EXPECT_EQ(regular_mark_count(m, 1, 1, needed), fits(0.8 * run(1, kprof, 1, b(1)), 20));
+    EXPECT_EQ(regular_mark_count(m, 1, 2, needed), fits(0.8 * run(1, kprof, n(1), e(1)), 20));
+    EXPECT_EQ(regular_mark_count(m, 2, 1, needed), fits(run(2, kprof, 1, b(2)), 20));
+    rib_marks(m);
+    EXPECT_EQ(count(1).regular, fits(0.8 * run(1, kprof, 1, b(1)), 20) +
+                                    fits(0.8 * run(1, kprof, n(1), e(1)), 20));
+    EXPECT_EQ(m.nregmarks(0, 1), m.nregmarks(1, 1));
+
+    fresh();
+    m.dmarks = 2;
+    rib_marks(m);
+    const std::string out = console();
+    for (int i = 1; i <= m.nribs; ++i) {
+        SCOPED_TRACE("rib " + std::to_string(i));
+        EXPECT_EQ(count(i).regular, 120);
+        int up = 0, low = 0;
+        regular_mark_count(m, i, 1, up);
+        regular_mark_count(m, i, 2, low);
+        const std::string says = "WARNING: rib " + std::to_string(i) + " would need " +
+                                 std::to_string(up) + " regular marks on its upper surface and " +
+                                 std::to_string(low) + " on its lower surface; it and the panel "
+                                 "sides sewn to it carry the first 60 (the limit of 60 regular "
+                                 "marks per seam line)";
+        const std::size_t at = out.find(says);
+        EXPECT_NE(at, std::string::npos) << out;
+        EXPECT_EQ(out.find(says, at + 1), std::string::npos);
+    }
+}
+
+TEST(MarksAlong, EachShortOfTheFarEndUpToTheLimit) {
+    const struct {
+        double len, step;
+        int count, needed;
+    } cases[] = {
+        {95, 10, 9, 9},
+        {100, 10, 9, 9},            // none on the far end itself: the end mark is there
+        {100.0001, 10, 10, 10},
+        {100 + 1e-7, 10, 9, 9},     // a rounding past it is not enough
+        {5, 10, 0, 0},
+        {1000, 10, 60, 99},
+        {10, 0, 0, 0},              // no spacing, no marks
+        {10, -2, 0, 0},
+    };
+    for (const auto& c : cases) {
+        int needed = -1;
+        EXPECT_EQ(marks_along(c.len, c.step, needed), c.count) << c.len << " " << c.step;
+        EXPECT_EQ(needed, c.needed) << c.len << " " << c.step;
+    }
+}
+
 }  // namespace
 
 }  // namespace cpw
