@@ -53,7 +53,7 @@ struct MiddleLine {
     void regular(int first, int last) const {
         const int dir = last > first ? 1 : -1;
         // As many as the middle rib sewn here carries; the rib's phase warns past the limit.
-        int needed = 0;
+        long long needed = 0;
         const int count = midrib_mark_count(m, i, lower, needed);
         for (int k = 1; k <= count; ++k) {
             const double d = static_cast<float>(k) * m.dmarks;

@@ -81,18 +81,23 @@ bool mark_at(Model& m, const MarkRun& q, const Table3<double>& u, const Table3<d
 // the carry-over into the next piece, and the marks drawn so far in `drawn`.
 double marks_on_seam(Model& m, const MarkRun& q, const Table3<double>& u, const Table3<double>& v,
                      int kind, double s0, double len, int budget, int& drawn, double& psize) {
-    double last = s0 - q.dmarks;   // no position on the line: the next one is still s0
-    if (q.dmarks > 0) {
-        for (int k = 1;; ++k) {
-            const double d = s0 + static_cast<double>(static_cast<float>(k - 1)) * q.dmarks;
-            if (!(d <= len)) break;
-            last = d;
-            if (k == 1 && q.ipiece == 1 && s0 < first_mark_min) continue;
-            if (drawn >= budget) continue;
-            if (mark_at(m, q, u, v, kind, d, psize)) ++drawn;
-        }
+    const double dm = q.dmarks;
+    if (!(dm > 0) || !(s0 <= len)) return dm - (len - (s0 - dm));   // no position on the line
+    auto at = [&](double k) { return s0 + k * dm; };
+    // The last position on the line, found without walking a fine spacing along it.
+    double klast = std::floor((len - s0) / dm);
+    while (klast > 0 && at(klast) > len) klast -= 1;
+    while (at(klast + 1) <= len) klast += 1;
+    // Positions before the line's start (a carry-in below 0) are not on it.
+    double k = s0 < 0 ? std::ceil(-s0 / dm) : 0;
+    if (k == 0 && q.ipiece == 1 && s0 < first_mark_min) k = 1;   // the trailing edge
+    for (; k <= klast && drawn < budget; k += 1) {
+        const double d = at(static_cast<double>(static_cast<float>(k)));
+        if (d < 0) continue;
+        if (!mark_at(m, q, u, v, kind, d, psize)) break;   // a piece without a segment
+        ++drawn;
     }
-    return q.dmarks - (len - last);
+    return dm - (len - at(klast));
 }
 
 }  // namespace

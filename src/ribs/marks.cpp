@@ -115,14 +115,14 @@ bool flat_tip(const Model& m) {
     return sum == 0;
 }
 
-int marks_along(double len, double dmarks, int& needed) {
+int marks_along(double len, double dmarks, long long& needed) {
     needed = 0;
     const double room = len - end_tolerance;
     if (!(dmarks > 0) || !(room > 0)) return 0;
     const double q = room / dmarks;
     if (q >= 1e7) {
-        needed = q >= std::numeric_limits<int>::max() ? std::numeric_limits<int>::max()
-                                                       : static_cast<int>(q);
+        // Far past the limit the count is what a designer reads, not the last mark's place.
+        needed = q >= 9e18 ? std::numeric_limits<long long>::max() : static_cast<long long>(q);
     } else {
         // The k-th mark lies at k (in single precision) times dmarks.
         auto fits = [&](int k) { return static_cast<double>(static_cast<float>(k)) * dmarks < room; };
@@ -131,10 +131,10 @@ int marks_along(double len, double dmarks, int& needed) {
         while (fits(k + 1)) ++k;
         needed = k;
     }
-    return needed < max_marks_seam ? needed : max_marks_seam;
+    return needed < max_marks_seam ? static_cast<int>(needed) : max_marks_seam;
 }
 
-int regular_mark_count(const Model& m, int i, int surface, int& needed) {
+int regular_mark_count(const Model& m, int i, int surface, long long& needed) {
     double len = std::numeric_limits<double>::infinity();
     auto take = [&](int row, int stage) {
         int from = 0, to = 0;
@@ -154,7 +154,7 @@ int regular_mark_count(const Model& m, int i, int surface, int& needed) {
 }
 
 void regular_mark_counts(Model& m) {
-    int needed = 0;
+    long long needed = 0;
     for (int i = 1; i <= m.nribs; ++i)
         for (int s = 1; s <= 2; ++s) m.nregmarks(i, s) = regular_mark_count(m, i, s, needed);
     for (int s = 1; s <= 2; ++s) m.nregmarks(0, s) = m.nregmarks(1, s);
@@ -175,7 +175,7 @@ void rib_marks(Model& m) {
     }
     // A rib past the limit says so once; its panels stop where it does.
     for (int i = 1; i <= m.nribs; ++i) {
-        int up = 0, low = 0;
+        long long up = 0, low = 0;
         regular_mark_count(m, i, 1, up);
         regular_mark_count(m, i, 2, low);
         if (up <= max_marks_seam && low <= max_marks_seam) continue;

@@ -188,7 +188,7 @@ void regular_marks(Model& m, const Cell& c, int first, int last, const Place& p)
     Stage s{m, c.i, kmidrib};
     const int dir = last > first ? 1 : -1;
     const bool upper_run = dir > 0;
-    int needed = 0;
+    long long needed = 0;
     const int count = midrib_mark_count(m, c.i, !upper_run, needed);
     for (int k = 1; k <= count; ++k) {
         const double dist = static_cast<float>(k) * m.dmarks;
@@ -218,7 +218,7 @@ void regular_marks(Model& m, const Cell& c, int first, int last, const Place& p)
 
 // A middle rib past the limit of marks says so once; the panel's middle line stops with it.
 void limit_warning(Model& m, int i) {
-    int up = 0, low = 0;
+    long long up = 0, low = 0;
     midrib_mark_count(m, i, false, up);
     midrib_mark_count(m, i, true, low);
     if (up <= max_marks_seam && low <= max_marks_seam) return;
@@ -272,7 +272,7 @@ void draw(Model& m, const Cell& c, double cbar, const Place& p) {
 
 }  // namespace
 
-int midrib_mark_count(const Model& m, int i, bool lower, int& needed) {
+int midrib_mark_count(const Model& m, int i, bool lower, long long& needed) {
     // Both lines are walked from their trailing edge, the lower run from point n down to e.
     const int b = m.np(i, np_inlet1), n = m.np(i, np_total), e = b + m.np(i, np_ninlet) - 1;
     const int first = lower ? n : 1, last = lower ? e : b, dir = lower ? -1 : 1;

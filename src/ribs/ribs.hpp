@@ -59,7 +59,7 @@ void midribs(Model& m);
 // The regular marks of the upper (lower = false) or lower run of cell i's middle rib and of the
 // panel's middle line it is sewn to: as many as the shorter holds, at most the limit; `needed`
 // without the limit.
-int midrib_mark_count(const Model& m, int i, bool lower, int& needed);
+int midrib_mark_count(const Model& m, int i, bool lower, long long& needed);
 
 // ---- regular marks (phase 13, after the panel/rib coefficients)
 // The trailing-edge mark and the regular marks of every rib on both copies: every dmarks along
@@ -72,10 +72,10 @@ void rib_marks(Model& m);
 void regular_mark_counts(Model& m);
 // The regular marks rib i and the panel sides sewn to it carry on a surface (1 upper, 2 lower):
 // as many as the shortest of their lines holds, at most the limit; `needed` without the limit.
-int regular_mark_count(const Model& m, int i, int surface, int& needed);
+int regular_mark_count(const Model& m, int i, int surface, long long& needed);
 // Marks every dmarks from one end of a line of length len, each short of the far end:
 // `needed` counts them all, the result stops at the limit of marks per seam line.
-int marks_along(double len, double dmarks, int& needed);
+int marks_along(double len, double dmarks, long long& needed);
 // Whether the tip rib's profile has no height at all (then it takes no regular marks).
 bool flat_tip(const Model& m);
 

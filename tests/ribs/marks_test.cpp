@@ -221,7 +221,9 @@ TEST(RibMarksExamples, EveryRibAndEachPanelSideSewnToItCarryTheSameMarks) {
                     << "no cutting mark for " << dot.x << " " << dot.y;
                 // A rib's marks lie outside its profile: left of the upper run walked from the
                 // trailing edge, right of the lower one.
-                if (sm.is_rib) EXPECT_EQ(side, sm.surface == 1 ? 1 : -1) << dot.x << " " << dot.y;
+                if (sm.is_rib) {
+                    EXPECT_EQ(side, sm.surface == 1 ? 1 : -1) << dot.x << " " << dot.y;
+                }
             }
             EXPECT_EQ(found, 1) << "mark at " << dot.x << " " << dot.y;
         }
@@ -366,7 +368,9 @@ TEST_F(RibMarks, FlatTipLongSpacingAndNoPanels) {
     EXPECT_GT(count(1).regular, 0);
     m.dxf2d.file.flush();
     for (const Dot& d : dots_of(m.dxf2d.file.path()))
-        if (d.type == "CIRCLE") EXPECT_LT(d.x, 1970 * m.xkf) << d.x;
+        if (d.type == "CIRCLE") {
+            EXPECT_LT(d.x, 1970 * m.xkf) << d.x;
+        }
 }
 
 // A rib takes as many marks as the shortest panel side sewn to it holds, and past the limit
@@ -385,7 +389,7 @@ TEST_F(RibMarks, AsManyAsTheShortestSideSewnToItAndSixtyAtMost) {
             m.v(p, j, kseamr) = v(p + 1, j);
         }
     m.dmarks = 20;
-    int needed = 0;
+    long long needed = 0;
     EXPECT_EQ(regular_mark_count(m, 1, 1, needed), fits(0.8 * run(1, kprof, 1, b(1)), 20));
     EXPECT_EQ(regular_mark_count(m, 1, 2, needed), fits(0.8 * run(1, kprof, n(1), e(1)), 20));
     EXPECT_EQ(regular_mark_count(m, 2, 1, needed), fits(run(2, kprof, 1, b(2)), 20));
@@ -401,7 +405,7 @@ TEST_F(RibMarks, AsManyAsTheShortestSideSewnToItAndSixtyAtMost) {
     for (int i = 1; i <= m.nribs; ++i) {
         SCOPED_TRACE("rib " + std::to_string(i));
         EXPECT_EQ(count(i).regular, 120);
-        int up = 0, low = 0;
+        long long up = 0, low = 0;
         regular_mark_count(m, i, 1, up);
         regular_mark_count(m, i, 2, low);
         const std::string says = "WARNING: rib " + std::to_string(i) + " would need " +
@@ -430,7 +434,7 @@ TEST(MarksAlong, EachShortOfTheFarEndUpToTheLimit) {
         {10, -2, 0, 0},
     };
     for (const auto& c : cases) {
-        int needed = -1;
+        long long needed = -1;
         EXPECT_EQ(marks_along(c.len, c.step, needed), c.count) << c.len << " " << c.step;
         EXPECT_EQ(needed, c.needed) << c.len << " " << c.step;
     }

@@ -252,7 +252,7 @@ TEST_F(Midribs, MarksPastTheLimitStopAtSixtyAndSaySoOnceARib) {
     std::size_t regular = 0;
     for (int i : {2, 3}) {
         SCOPED_TRACE("cell " + std::to_string(i));
-        int up = 0, low = 0;
+        long long up = 0, low = 0;
         EXPECT_EQ(midrib_mark_count(m, i, false, up), 60);
         EXPECT_EQ(midrib_mark_count(m, i, true, low), 60);
         EXPECT_GT(up, 60);

@@ -156,8 +156,9 @@ TEST_F(RibsTest, ParachuteInletClosedOneAllowanceOutsideItsLine) {
                 for (int j : {b + 1, b + 2, e - 2, e - 1})
                     EXPECT_NEAR(from_inlet(Q(j)), -s, 1e-5) << j;
                 EXPECT_NEAR(std::hypot(Q(e - 2).x - pe.x, Q(e - 2).y - pe.y), s, 1e-9);
-                if (e - b + 1 >= 6)
+                if (e - b + 1 >= 6) {
                     EXPECT_NEAR(std::hypot(Q(b + 2).x - pb.x, Q(b + 2).y - pb.y), s, 1e-9);
+                }
             }
 
             // On the sheet: the inlet line on the profile, and the outline closed round the
