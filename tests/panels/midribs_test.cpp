@@ -158,6 +158,58 @@ TEST(MiddleRibs, FullRibMarksRunAlongThePanelsMiddleEveryDmarks) {
     }
 }
 
+// Past the limit of marks a full middle rib and the panel's middle line it is sewn to both stop
+// at sixty a run, and the run goes on, saying so once.
+TEST(MiddleRibs, FullRibAndItsPanelLineStopTogetherAtTheLimit) {
+    PanelRun run("ds-40", [](const std::string& t) {
+        std::string d = with_midribs(t);
+        const std::string marks = "\n10.0 0.4 0.5\n";
+        d.replace(d.find(marks), marks.size(), "\n2.0 0.4 0.5\n");
+        return d;
+    });
+    const Model& m = run.m;
+    const int c = 10;
+    ASSERT_EQ(m.dmarks, 2.0);
+    const std::vector<Ent> panels = run.entities();
+    const std::vector<Ent> ribs = read_entities((run.scratch.root() / "wing.dxf").string());
+    // The middle rib's place: its cell's grid place right of the ribs, half a row up.
+    const double x0 = 5040 * m.xkf + 700 * m.xkf + static_cast<float>((c - 1) / 6) * m.ribpitchx;
+    const double y0 = 100 * m.xkf + static_cast<float>((c - 1) % 6) * m.ribpitchy -
+                      0.5f * m.ribpitchy;
+    for (bool lower : {false, true}) {
+        SCOPED_TRACE(lower ? "lower" : "upper");
+        const Drawn d = middle_line(m, c, lower);
+        int on_panel = 0;
+        for (const Ent& e : panels) {
+            if (e.type != "POINT" || e.colour != 1) continue;
+            double best = 1e9;
+            for (std::size_t k = 0; k < d.ax.size(); ++k)
+                best = std::min(best, testing::point_segment(e.x1, e.y1, d.ax[k], d.ay[k],
+                                                             d.bx[k], d.by[k]));
+            on_panel += std::fabs(best - m.dinset) < 0.02;
+        }
+        const int b = m.np(c, np_inlet1), e = b + m.np(c, np_ninlet) - 1, n = m.np(c, np_total);
+        const int first = lower ? n : 1, last = lower ? e : b, dir = lower ? -1 : 1;
+        int on_rib = 0;
+        for (const Ent& p : ribs) {
+            if (p.type != "POINT" || p.colour != 7) continue;
+            double best = 1e9;
+            for (int j = first; j != last; j += dir)
+                best = std::min(best, testing::point_segment(
+                                          p.x1, -p.y1, x0 + m.u(c, j, kmidrib), y0 - m.v(c, j, kmidrib),
+                                          x0 + m.u(c, j + dir, kmidrib),
+                                          y0 - m.v(c, j + dir, kmidrib)));
+            on_rib += std::fabs(best - m.dinset) < 0.02;
+        }
+        EXPECT_EQ(on_panel, 60);
+        EXPECT_EQ(on_rib, 60);
+    }
+    const std::string out = testing::slurp(run.console);
+    const std::string says = "WARNING: the middle rib of cell 10 would need ";
+    ASSERT_NE(out.find(says), std::string::npos) << out;
+    EXPECT_EQ(out.find(says, out.find(says) + 1), std::string::npos) << out;
+}
+
 // The drawn marks at the ends of a partial middle rib's line stand on one side of it, whichever
 // way the line leans off upright on the panel.
 class PartialRibLine : public dxftest::DrawingTest {};
