@@ -125,7 +125,9 @@ int marks_along(double len, double dmarks, long long& needed) {
         needed = q >= 9e18 ? std::numeric_limits<long long>::max() : static_cast<long long>(q);
     } else {
         // The k-th mark lies at k (in single precision) times dmarks.
-        auto fits = [&](int k) { return static_cast<double>(static_cast<float>(k)) * dmarks < room; };
+        auto fits = [&](int k) {
+            return static_cast<double>(static_cast<float>(k)) * dmarks < room;
+        };
         int k = static_cast<int>(q);
         while (k > 0 && !fits(k)) --k;
         while (fits(k + 1)) ++k;

@@ -225,7 +225,8 @@ void limit_warning(Model& m, int i) {
     std::string what;
     if (up > max_marks_seam) what = std::to_string(up) + " regular marks on its upper run";
     if (low > max_marks_seam)
-        what += (what.empty() ? std::to_string(low) + " regular marks" : " and " + std::to_string(low)) +
+        what += (what.empty() ? std::to_string(low) + " regular marks"
+                              : " and " + std::to_string(low)) +
                 " on its lower run";
     m.console.free({"WARNING: the middle rib of cell " + std::to_string(i) + " would need " + what +
                     "; it and the panel's middle line carry the first " +
