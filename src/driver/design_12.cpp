@@ -45,21 +45,60 @@ void check_row(Model& m, int j) {
             check_rib(m, r, whole_part(m.hvr(j, hvp5)), what + ": the second rib");
             check_anchor(r, m.hvr(j, hvp6), what + ": the anchor on the second rib");
             break;
-        case 4:
-            // The element spans ribs r-1 to r+2.
-            check_range(r, rib_r, 1, m.nribs - 2, what + ": the rib of a three-cell VH rib",
-                        "ribs r-1 to r+2 must exist, so r is 1 to " + str(m.nribs - 2));
+        case 4: {
+            // The element crosses ribs r and r+1 and is sewn to rib r-1 and rib r+2 where its
+            // outer cells are cut, each around the same anchor.
+            const bool left = m.hvr(j, hvp5) == 1.0, right = m.hvr(j, hvp6) == 1.0;
+            const long last = right ? m.nribs - 2 : m.nribs - 1;
+            check_range(r, rib_r, 1, last, what + ": the rib of a three-cell VH rib",
+                        right ? "ribs r-1 to r+2 must exist, so r is 1 to " + str(last)
+                              : "ribs r-1 to r+1 must exist, so r is 1 to " + str(last));
             check_anchor(r, m.hvr(j, hvanch), what + ": the anchor");
+            const long a = whole_part(m.hvr(j, hvanch));
+            for (long q = left ? rib_r - 1 : rib_r; q <= (right ? rib_r + 2 : rib_r + 1); ++q) {
+                const long na = static_cast<long>(m.rib(static_cast<int>(q), nanchor));
+                if (a > na)
+                    r.fail(what + ": the anchor of the three-cell VH rib is " + str(a) +
+                           ", but rib " + str(q) + " has " + str(na) + " anchor rows in "
+                           "section 3");
+            }
+            if (!(m.hvr(j, hvp7) > 0) || !(m.hvr(j, hvp8) > 0))
+                r.fail(what + ": the half widths of the three-cell VH rib are " +
+                       str(m.hvr(j, hvp7)) + " and " + str(m.hvr(j, hvp8)) +
+                       "; both must be more than 0");
             break;
-        case 6:
+        }
+        case 6: {
             check_rib(m, r, rib_r, what + ": the first rib");
             check_rib(m, r, whole_part(m.hvr(j, hvp8)), what + ": the second rib");
+            // Each line runs from its start towards the nose to its end towards the tail.
+            auto extents = [&](int lead, int trail, const std::string& rib) {
+                const double e1 = m.hvr(j, lead), e2 = m.hvr(j, trail);
+                if (!(e1 >= 0 && e2 >= 0 && e1 + e2 > 0))
+                    r.fail(what + ": the line on the " + rib + " reaches " + str(e1) +
+                           " towards the leading edge and " + str(e2) +
+                           " towards the trailing edge; neither may be negative and the line "
+                           "must have a length");
+            };
+            extents(hvp6, hvp7, "first rib");
+            // Columns 11 and 12 are checked once the whole row is read.
             break;
+        }
         default:
             check_rib(m, r, rib_r, what + ": the centre rib");
             check_anchor(r, m.hvr(j, hvanch), what + ": the anchor");
             break;
     }
+}
+
+// The line of a type-6 row on its second rib, columns 11 and 12, as the second pass reads them.
+void check_second_line(Model& m, int j) {
+    const double e1 = m.hvr(j, hvp11), e2 = m.hvr(j, hvp12);
+    if (e1 >= 0 && e2 >= 0 && e1 + e2 > 0) return;
+    m.design.fail("row " + str(j) + ": the line on the second rib reaches " + str(e1) +
+                  " towards the leading edge and " + str(e2) +
+                  " towards the trailing edge; neither may be negative and the line must have "
+                  "a length");
 }
 
 void read_row(Model& m, int j, int n) {
@@ -174,6 +213,7 @@ void read_section_12(Model& m) {
                        "types 6 and 16");
             }
             read_row(m, j, 10);
+            m.hvr_line(j) = r.line() - 1;
             check_row(m, j);
             if (type6(m.hvr(j, hvtype)) && words < 12) {
                 r.fail(what + " of type " + str(m.hvr(j, hvtype)) + " holds " + str(words) +
@@ -181,7 +221,10 @@ void read_section_12(Model& m) {
             }
         }
         r.back(r.line() - start);
-        for (int j = 1; j <= m.nhvr; ++j) read_row(m, j, type6(m.hvr(j, hvtype)) ? 12 : 10);
+        for (int j = 1; j <= m.nhvr; ++j) {
+            read_row(m, j, type6(m.hvr(j, hvtype)) ? 12 : 10);
+            if (type6(m.hvr(j, hvtype))) check_second_line(m, j);
+        }
 
         for (int j = 1; j <= m.nhvr; ++j) {
             for (int c = hvw15; c <= hvw20; ++c) m.hvr(j, c) = 0.0;

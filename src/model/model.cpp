@@ -222,6 +222,11 @@ Model::Model() {
                               &rz2, &rx3, &ry3, &rz3})
         t->reset("hvr_3d", {ribs, {1, 50}, {1, 10}});
     for (Table2<double>* t : {&lvcx, &lvcy, &rvcx, &rvcy}) t->reset("lvc", {ribs, {1, 21}});
+    for (Table3<double>* t : {&ucnt4, &vcnt4}) t->reset("ucnt_line", {ribs, {1, 10}, pts});
+    for (Table3<double>* t : {&sx1, &sy1, &sz1, &sx2, &sy2, &sz2, &sx3, &sy3, &sz3, &sx4, &sy4,
+                              &sz4})
+        t->reset("hvr_3d", {ribs, {1, 50}, {1, 10}});
+    hvr_line.reset("hvr_line", {{1, max_hvr_rows}});
 
     plan_first.reset("plan_first", {{2, 5}});
 }

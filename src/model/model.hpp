@@ -386,6 +386,12 @@ struct Model {
     Table3<double> rx1, ry1, rz1, rx2, ry2, rz2, rx3, ry3, rz3;
     // The allowance outline of the piece last drawn for strip i (0..100, 1..21), sheet cm.
     Table2<double> lvcx, lvcy, rvcx, rvcy;
+    // Three-cell VH ribs: the line on rib r+2 (rib, slot, point), and the 3D lines of ribs r,
+    // r-1, r+1 and r+2 in that order (rib, point 1..50, slot 1..10).
+    Table3<double> ucnt4, vcnt4;
+    Table3<double> sx1, sy1, sz1, sx2, sy2, sz2, sx3, sy3, sz3, sx4, sy4, sz4;
+    // Design-file line of each section-12 row (1..200), for messages.
+    Table1<int> hvr_line;
 
     // ---- report, equilibrium, lines list and sheet notes
     // Flat area (m2, both halves), flat span (m) and aspect ratio of the wing.
@@ -406,6 +412,8 @@ struct Model {
     double eqypilot = 0.0, eqyk = 0.0, eqdi = 0.0;
     double eqpy = 0.0, eqpz = 0.0, eqry = 0.0, eqrz = 0.0, eqcgy = 0.0, eqcgz = 0.0;
     double eqdcp = 0.0;                     // wing mass centre to centre of pressure, mm
+    bool equnsolved = false;                // the method's scan found no solution it accepts
+    int not_computed = 0;                   // report and list figures shown as not computed
 };
 
 }  // namespace cpw

@@ -96,7 +96,7 @@ TEST(DesignSections, ExtendedPathsGiveTheirLineTypes) {
                        "3\n"
                        "4 1 1 2 1 3 1 4 1 1 3 types 1 2 3 4\n"
                        "2 1 1 2 2 0 0 0 0 2 5 types 1 5\n"
-                       "3 1 1 2 1 3 3 0 0 3 6 types 1 2 6\n"}}));
+                       "3 1 1 2 3 3 3 0 0 3 6 types 1 2 6\n"}}));
     EXPECT_EQ(m->linesext, 1);
     EXPECT_EQ(m->mc(1, 1, mtype + 3), 4);
     EXPECT_EQ(m->mc(1, 2, mtype), 1);
