@@ -9,6 +9,7 @@
 
 #include "driver/design_read.hpp"
 #include "driver/driver.hpp"
+#include "records/errors.hpp"
 
 namespace cpw {
 
@@ -23,6 +24,8 @@ long whole_part(double v) {
 void check_anchor(Reader& r, double v, const std::string& what) {
     check_range(r, whole_part(v), 1, max_anchors, what, "anchors are 1 to 6 (A to F)");
 }
+
+void diagonal_row(Model& m, int j, long rib_r);
 
 // The type and the ribs and anchors a row names, as read.
 void check_row(Model& m, int j) {
@@ -84,10 +87,118 @@ void check_row(Model& m, int j) {
             // Columns 11 and 12 are checked once the whole row is read.
             break;
         }
+        case 5:
+            diagonal_row(m, j, rib_r);
+            break;
         default:
             check_rib(m, r, rib_r, what + ": the centre rib");
             check_anchor(r, m.hvr(j, hvanch), what + ": the anchor");
             break;
+    }
+}
+
+// A strip of no width or an arm of no length cannot be cut: its sides would meet and its
+// outline has no direction.
+void check_length(Reader& r, double v, const std::string& what) {
+    if (v > 0) return;
+    r.fail(what + " is " + str(v) + "; it must be more than 0");
+}
+
+// The anchor the row is sewn to on rib q must be one of the rib's own (section 3): past them
+// the anchor store holds other points, such as the brake attachment.
+void check_anchor_of(const Model& m, Reader& r, long a, long q, const std::string& what) {
+    if (q < 0 || q > m.nribs) return;   // a rib past the tip is reported where it is used
+    const long n = static_cast<long>(m.rib(static_cast<int>(q), nanchor));
+    if (a <= n) return;
+    const std::string letters =
+        n >= 1 ? std::string(" (A to ") + static_cast<char>('A' + n - 1) + ")" : std::string();
+    r.fail(what + " is " + str(a) + ", but rib " + str(q) + " has " + str(n) + " anchor" +
+           (n == 1 ? "" : "s") + letters + " in section 3");
+}
+
+// The sizes of an H or V rib row and the anchors on the ribs it is sewn to.
+void check_hv_row(Model& m, int j) {
+    Reader& r = m.design;
+    const std::string what = "row " + str(j);
+    const int base = static_cast<int>(m.hvr(j, hvtype)) % 10;
+    if (base < 1 || base > 3) return;
+    const long rib_r = whole_part(m.hvr(j, hvrib)), a = whole_part(m.hvr(j, hvanch));
+    if (base == 1) {
+        // The strip is laid flat between the lines of two neighbouring ribs.
+        const long r2 = whole_part(m.hvr(j, hvp5));
+        if (r2 != rib_r + 1)
+            r.fail(what + ": an H rib joins rib " + str(rib_r) + " to the next rib " +
+                   str(rib_r + 1) + "; the row names rib " + str(r2));
+        check_length(r, m.hvr(j, hvp7), what + ": the half width of the H rib");
+        check_anchor_of(m, r, a, rib_r, what + ": the anchor on the first rib");
+        check_anchor_of(m, r, whole_part(m.hvr(j, hvp6)), whole_part(m.hvr(j, hvp5)),
+                        what + ": the anchor on the second rib");
+        return;
+    }
+    check_length(r, m.hvr(j, hvp7), what + ": the half width of the V rib's foot");
+    check_length(r, m.hvr(j, hvp8), what + ": the half length of the V rib's arms");
+    check_anchor_of(m, r, a, rib_r, what + ": the anchor");
+    // The side ribs carry the arm of a piece that is cut.
+    if (m.hvr(j, hvp5) == 1.0) check_anchor_of(m, r, a, rib_r - 1, what + ": the anchor");
+    if (m.hvr(j, hvp6) == 1.0) check_anchor_of(m, r, a, rib_r + 1, what + ": the anchor");
+}
+
+// A diagonal rib row: a centre rib with a rib either side, all three with the anchor count of
+// the centre rib, and an anchor of the centre rib.
+void diagonal_row(Model& m, int j, long rib_r) {
+    Reader& r = m.design;
+    const std::string what = "row " + str(j) + " (diagonal rib)";
+    check_range(r, rib_r, 1, m.nribs - 1, what + ": the centre rib",
+                "the diagonal runs from rib r-1 to rib r+1, so r is 1 to " + str(m.nribs - 1));
+    const int c = static_cast<int>(rib_r);
+    if (c == 1 && !(m.xrib1 > 0.01f))
+        r.fail(what + ": rib 1 lies on the centre line, so there is no cell left of it; the "
+               "centre rib is 2 to " + str(m.nribs - 1));
+    const int na = static_cast<int>(m.rib(c, nanchor));
+    check_range(r, whole_part(m.hvr(j, hvanch)), 1, na, what + ": the anchor",
+                "rib " + str(c) + " has " + str(na) + " anchors");
+    for (int q : {c - 1, c + 1}) {
+        const int nq = static_cast<int>(m.rib(q, nanchor));
+        if (nq != na)
+            r.fail(what + ": rib " + str(q) + " has " + str(nq) + " anchors and rib " + str(c) +
+                   " has " + str(na) + "; the diagonal ends at the last anchor of all three "
+                   "ribs, so they need the same anchor count");
+    }
+    // 0 to 100: a cut between the tabs reaching that far towards the far edge; 100 to 200: an
+    // elliptic hole, which at 200 reaches the far edge.
+    const double depth = m.hvr(j, hvp9);
+    if (!(depth >= 0 && depth <= 200))
+        r.fail(what + ": the opening depth is " + str(depth) + " %; expected 0 to 100 for a cut "
+               "between the anchors, up to 200 for a hole");
+    if (!(m.hvr(j, hvp10) > 0))
+        r.fail(what + ": the tab half width around an anchor is " + str(m.hvr(j, hvp10)) +
+               "; it must be more than 0");
+}
+
+// A diagonal is a start row (anchor 1) and a later end row (the last anchor) of one centre
+// rib; with a single anchor one row is both.
+void diagonal_pairs(Model& m) {
+    for (int j = 1; j <= m.nhvr; ++j) {
+        if (static_cast<int>(m.hvr(j, hvtype)) % 10 != 5) continue;
+        const int c = static_cast<int>(m.hvr(j, hvrib));
+        const int a = static_cast<int>(m.hvr(j, hvanch));
+        const int na = static_cast<int>(m.rib(c, nanchor));
+        if (na == 1 || (a != 1 && a != na)) continue;
+        const bool start = a == 1;
+        bool paired = false;
+        for (int k = start ? j + 1 : j - 1; k >= 1 && k <= m.nhvr && !paired; k += start ? 1 : -1)
+            paired = static_cast<int>(m.hvr(k, hvtype)) % 10 == 5 &&
+                     static_cast<int>(m.hvr(k, hvrib)) == c &&
+                     static_cast<int>(m.hvr(k, hvanch)) == (start ? na : 1);
+        if (paired) continue;
+        const std::string msg =
+            start ? "row " + str(j) + " starts a diagonal rib on rib " + str(c) +
+                        " at anchor 1, and no later row of type 5 on rib " + str(c) +
+                        " ends it at anchor " + str(na)
+                  : "row " + str(j) + " ends a diagonal rib on rib " + str(c) + " at anchor " +
+                        str(na) + ", and no earlier row of type 5 on rib " + str(c) +
+                        " starts it at anchor 1";
+        throw RunError(m.design.name(), m.hvr_line(j), m.design.section, msg);
     }
 }
 
@@ -215,6 +326,7 @@ void read_section_12(Model& m) {
             read_row(m, j, 10);
             m.hvr_line(j) = r.line() - 1;
             check_row(m, j);
+            check_hv_row(m, j);
             if (type6(m.hvr(j, hvtype)) && words < 12) {
                 r.fail(what + " of type " + str(m.hvr(j, hvtype)) + " holds " + str(words) +
                        " values; a type-6 row holds 12");
@@ -225,6 +337,7 @@ void read_section_12(Model& m) {
             read_row(m, j, type6(m.hvr(j, hvtype)) ? 12 : 10);
             if (type6(m.hvr(j, hvtype))) check_second_line(m, j);
         }
+        diagonal_pairs(m);
 
         for (int j = 1; j <= m.nhvr; ++j) {
             for (int c = hvw15; c <= hvw20; ++c) m.hvr(j, c) = 0.0;

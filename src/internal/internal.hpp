@@ -16,6 +16,10 @@ void hrib1(Model& m, int k);
 void vrib2(Model& m, int k);
 // Type-3 V rib of row k: foot on rib r, arms along the upper surface of ribs r-1 and r+1.
 void vrib3(Model& m, int k);
+// Type-5 full diagonal rib of row k: a start row (anchor 1) keeps the start points on ribs
+// r-1, r, r+1; the end row (last anchor) builds the edge lines, the 3D lines, the left and
+// right pieces and the marks on the three ribs.
+void diag5(Model& m, int k);
 // Three-cell VH rib of row k: sewn on the lower surface of ribs r-1 and r+2 at anchor a,
 // crossing ribs r and r+1 inside their profiles; left, middle and right cell pieces.
 void vhrib4(Model& m, int k);
@@ -65,7 +69,7 @@ void piece_number(Model& m, int n, double mx, double my, double X, double Y, dou
                   bool left, double ct, double cn);
 // Rib numbers left and right of the piece of row k at (X, Y), once each.
 void piece_ribnos(Model& m, int k, int left, int right, double X, double Y);
-// Origin of rib q's drawing, copy 1 or 2.
+// Origin of rib q's drawing, copy 1 or 2; rib 0, the mirror of rib 1, is drawn as rib 1.
 void rib_origin(Model& m, int q, int copy, double& x0, double& y0);
 
 }  // namespace cpw
