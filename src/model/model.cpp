@@ -153,6 +153,11 @@ Model::Model() {
     llarr.reset("llarr", {ribs, surfs, pieces});
     xfinl.reset("xfinl", {ribs, surfs, pieces});
     xfinr.reset("xfinr", {ribs, surfs, pieces});
+    nfinl.reset("nfinl", {ribs, surfs, pieces});
+    nfinr.reset("nfinr", {ribs, surfs, pieces});
+    nregmarks.reset("nregmarks", {ribs, {1, 2}});
+    for (int i = 0; i <= max_rib_rows; ++i)
+        for (int s = 1; s <= 2; ++s) nregmarks(i, s) = max_marks_seam;
 
     xjonc.reset("xjonc", {ribs, pts, {1, 10}});
     xjonc2.reset("xjonc2", {ribs, pts, {1, 10}});
