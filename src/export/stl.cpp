@@ -21,13 +21,15 @@ struct Solid {
     Model& m;
     RecordFile& own;
 
+    // Each record is formatted once, into the surface's own file, and copied into the
+    // combined one: the meshes are most of what a run writes.
     void write(std::string_view layout, std::initializer_list<Item> items) {
-        m.stl[0].write(layout, items);
         own.write(layout, items);
+        m.stl[0].record(own.last_records());
     }
     void free(std::initializer_list<Item> items) {
-        m.stl[0].free(items);
         own.free(items);
+        m.stl[0].record(own.last_records());
     }
 
     // The facet P, Q, R with the normal (Q - P) x (R - P) of unit length.
@@ -39,20 +41,16 @@ struct Solid {
         // which readers take as "work it out from the vertices".
         const double len2 = (a * a + b * b) + c * c;
         if (len2 > 0 && std::isfinite(len2)) unitaryto123(nv, a, b, c);
-        for (int k = 0; k < 2; ++k) {
-            RecordFile& f = k == 0 ? m.stl[0] : own;
-            f.write("(A13,x,F12.6,x,F12.6,x,F12.6)", {"facet normal ", nv[0], nv[1], nv[2]});
-            f.free({"    outer loop"});
-            for (const Vertex* v : {&p, &q, &r})
-                f.write("(A15,x,F12.3,x,F12.3,x,F12.3)",
-                        {"        vertex ", (*v)[0], (*v)[1], (*v)[2]});
-            f.free({"    endloop"});
-            if (first)
-                f.write("(A8)", {"endfacet"});
-            else
-                f.free({"endfacet"});
-            f.free({});
-        }
+        write("(A13,x,F12.6,x,F12.6,x,F12.6)", {"facet normal ", nv[0], nv[1], nv[2]});
+        free({"    outer loop"});
+        for (const Vertex* v : {&p, &q, &r})
+            write("(A15,x,F12.3,x,F12.3,x,F12.3)", {"        vertex ", (*v)[0], (*v)[1], (*v)[2]});
+        free({"    endloop"});
+        if (first)
+            write("(A8)", {"endfacet"});
+        else
+            free({"endfacet"});
+        free({});
     }
 };
 

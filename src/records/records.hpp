@@ -65,6 +65,10 @@ class RecordFile {
     bool overflowed() const { return overflow_; }
     // Puts other records (joined by '\n') in place of those of the last write.
     void replace_last(std::string_view records);
+    // The records of the last write, joined by '\n' (no final one); good until the next write.
+    std::string_view last_records() const {
+        return {buf_.data() + last_, used_ > last_ ? used_ - last_ - 1 : 0};
+    }
 
   private:
     std::FILE* f_ = nullptr;
