@@ -130,6 +130,7 @@ void place(Contour& c, Ends& e, int j, double x, bool is_end, const std::string&
 
 void open_airfoil(Model& m, int i, Reader& file) {
     const std::string name = trimmed(m.airfoil_file[i]);
+    file.finite_reals = true;
     try {
         file.open(name);
     } catch (const RunError&) {

@@ -3,6 +3,7 @@
 namespace cpw {
 
 Model::Model() {
+    design.finite_reals = true;
     const Bounds ribs{0, max_rib_rows};
     const Bounds pts{1, max_points};
     rib.reset("rib", {ribs, {1, max_columns}});
@@ -58,6 +59,7 @@ Model::Model() {
     skin_tension.reset("skin_tension", {{1, 6}, {1, 4}});
     mc.reset("mc", {plans, paths, {1, 50}});
     mc_line.reset("mc_line", {plans, paths});
+    rib_line.reset("rib_line", {ribs, {1, 37}});
     npaths.reset("npaths", {plans});
     brake_pos.reset("brake_pos", {paths});
     brake_int.reset("brake_int", {paths});

@@ -224,6 +224,7 @@ struct Model {
     Table2<double> skin_tension;            // (1..6, 1..4): upper pos, width, lower pos, width
     Table3<int> mc;                         // line paths (plan 1..10, path 1..100, column 1..50)
     Table2<int> mc_line;                    // file line of each path row, for messages
+    Table2<int> rib_line;                   // file line of each rib's row (rib, section 1..37)
     Table1<int> npaths;                     // paths per plan (1..10)
     Table1<double> brake_pos, brake_int, brake_frac;   // per brake row (1..100)
     Table1<double> brake_x, brake_y;        // brake law (1..5): % of half span, cm
