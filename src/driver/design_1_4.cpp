@@ -26,10 +26,6 @@ void check_rib_row(Model& m, int i) {
     const Table2<double>& R = m.rib;
     const std::string rib = rib_what("rib ", i);
     check_real(r, R(i, xflat), 0, max_cm, rib + ": x-flat in cm");
-    // Rib i-1 is scaled already.
-    if (i > 1 && !(R(i, xflat) * m.wscale > R(i - 1, xflat)))
-        r.fail(rib + ": x-flat is " + str(R(i, xflat)) + " cm, not beyond rib " + str(i - 1) +
-               "; a cell needs a width");
     for (int c : {yle, yte, xvault, zvault})
         check_real(r, R(i, c), -max_cm, max_cm,
                    rib + (c == yle ? ": y-LE" : c == yte ? ": y-TE" : c == xvault ? ": x-vault"
@@ -243,8 +239,9 @@ void section_4(Model& m) {
             const std::string hole = "hole " + std::to_string(h) + " of " + group;
             check_percent(r, H(r1, h, hxpct), hole + ": x in % of chord");
             check_real(r, H(r1, h, hypct), -100, 100, hole + ": y in % of chord");
-            check_percent(r, H(r1, h, hwidth), hole + ": the half width in % of chord");
-            check_percent(r, H(r1, h, hheight), hole + ": the half height in % of chord");
+            // A negative width or height turns the shape over.
+            check_real(r, H(r1, h, hwidth), -100, 100, hole + ": the half width in % of chord");
+            check_real(r, H(r1, h, hheight), -100, 100, hole + ": the half height in % of chord");
             check_real(r, H(r1, h, hangle), -360, 360, hole + ": the angle");
             check_percent(r, H(r1, h, hradius), hole + ": the corner radius in % of chord");
         }
