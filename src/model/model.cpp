@@ -1,5 +1,7 @@
 #include "model/model.hpp"
 
+#include "records/errors.hpp"
+
 namespace cpw {
 
 Model::Model() {
@@ -221,6 +223,18 @@ Model::Model() {
     for (Table2<double>* t : {&lvcx, &lvcy, &rvcx, &rvcy}) t->reset("lvc", {ribs, {1, 21}});
 
     plan_first.reset("plan_first", {{2, 5}});
+}
+
+void rib_fault(const Model& m, int i, int section, const std::string& message) {
+    const char* name = section == 1    ? "section 1 (planform)"
+                       : section == 2  ? "section 2 (airfoils)"
+                       : section == 3  ? "section 3 (anchors)"
+                       : section == 26 ? "section 26 (glue vents)"
+                       : section == 30 ? "section 30 (airfoil thickness)"
+                                       : "";
+    const bool known = i >= 0 && i <= max_rib_rows && section >= 1 && section <= 37;
+    const int line = known ? m.rib_line(i, section) : 0;
+    throw RunError("canopywrights.txt", line, line > 0 ? name : "", message);
 }
 
 }  // namespace cpw

@@ -405,4 +405,9 @@ struct Model {
     double eqdcp = 0.0;                     // wing mass centre to centre of pressure, mm
 };
 
+// Stops the run at a fault of the geometry that rib i's row of design section `section` (1, 2,
+// 3, 26 or 30) gives: names the design-file line of that row and the section; the message
+// names the rib.
+[[noreturn]] void rib_fault(const Model& m, int i, int section, const std::string& message);
+
 }  // namespace cpw

@@ -34,6 +34,11 @@ void mark_units(Model& m) {
 void area_and_centre(Model& m) {
     const Table2<double>& R = m.rib;
     const int n = m.nribs;
+    for (int i = 2; i <= n; ++i)
+        if (!(R(i, xflat) > R(i - 1, xflat)))
+            rib_fault(m, i, 1,
+                      "rib " + std::to_string(i) + ": its x-flat does not lie beyond that of rib " +
+                          std::to_string(i - 1) + "; every cell needs a width");
     double a = R(1, xflat) * R(1, chord);
     double mom = R(1, xflat) * R(1, chord) * (R(1, yle) + R(1, yte)) / 2;
     for (int i = 1; i <= n - 1; ++i) {
