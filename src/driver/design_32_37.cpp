@@ -204,7 +204,7 @@ void section35(Model& m) {
         const Item items[18] = {
             {&m.grav, "the gravity in m/s2", 0, 100},
             {&m.ro, "the air density in kg/m3", 0, 100},
-            {&m.mu, "the air viscosity in micro Pa s", 0, 10000},
+            {&m.mu, "the air viscosity in micro Pa s", 1, 1000},
             {&m.vflow, "the flow speed in m/s", 0, 1000},
             {&m.alpha, "the angle of attack in degrees", -90, 90},
             {&m.cl, "the lift coefficient", 0.05, 5},

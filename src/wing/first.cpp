@@ -104,7 +104,7 @@ void layout_steps(Model& m) {
 int anchors_of(const Model& m, int i) {
     const int n = static_cast<int>(m.rib(i, nanchor));
     if (n < 0 || n > 6)
-        throw RunError("canopywrights.txt", 0, "section 3 (anchors)",
+        rib_fault(m, i, 3,
                        "rib " + std::to_string(i) + " has " + std::to_string(n) +
                            " line anchors; a rib has 0 to 6 (A to F)");
     return n;
