@@ -234,7 +234,7 @@ void rib_fault(const Model& m, int i, int section, const std::string& message) {
                                        : "";
     const bool known = i >= 0 && i <= max_rib_rows && section >= 1 && section <= 37;
     const int line = known ? m.rib_line(i, section) : 0;
-    throw RunError("canopywrights.txt", line, line > 0 ? name : "", message);
+    throw RunError("canopywrights.txt", line, name, message);
 }
 
 }  // namespace cpw
