@@ -104,8 +104,10 @@ void le_adjustment(Model& m, int i0) {
         }
     }
 
-    // The right cut line follows its bent seam; here the allowance is turned into cm by a
-    // division by 10.
+    // The right cut line follows its bent seam, each point on the seam's outward normal: an
+    // offset of fixed signs holds only for a seam rising to the right and would put the cut
+    // line inside a panel whose seam leans left near the inlet. Here the allowance is turned
+    // into cm by a division by 10.
     for (int p = i0; p <= nr - 2; ++p) {
         const int jv = dev::range(m, p).jv;
         dev::cut_from_seam(m.u, m.v, p, 1, 1, jv - nd, jv, m.sewex_lat / 10.0);
@@ -146,7 +148,7 @@ void stretch_zone(Model& m, int p, int k, int k0, double added, const std::strin
 
 // Stretch method: every seam's zone next to the inlet stretched so that the seam moves towards
 // its rib's length by the fraction ndifscale; then the left seams turned to give the panels
-// back their width at the inlet.
+// back their width at the inlet. The cut lines stay where the skin tension put them.
 void stretch(Model& m, int i0) {
     const int nr = m.nribs;
     for (int i = 1; i <= nr; ++i) {
@@ -182,21 +184,11 @@ void stretch(Model& m, int i0) {
     for (int pass = 1; pass <= 5; ++pass) {
         for (int i = std::max(1, i0); i <= nr - 1; ++i) {
             const int jv = dev::range(m, i).jv;
-            const double phi = dev::width_turn(m.u, m.v, i, zr[i], jv, m.rib(i, lewex),
-                                               m.rib(i, lewex0), rib_seam(i, "left"));
-            if (phi != 0.0) dev::rebuild_zone(m.u, m.v, i, kseaml, zr[i], jv, 1.0, phi);
+            const double turn = dev::width_turn(m.u, m.v, i, zr[i], jv, m.rib(i, lewex),
+                                                m.rib(i, lewex0), rib_seam(i, "left"));
+            dev::restore_width(m.u, m.v, i, zr[i], jv, turn, m.rib(i, lewex), m.rib(i, lewex0));
         }
         widths_at_inlet(m, i0);
-    }
-
-    // The cut lines follow their fitted seams.
-    for (int i = i0 + 1; i <= nr; ++i) {
-        const int jv = dev::range(m, i - 1).jv;
-        dev::cut_from_seam(m.u, m.v, i - 1, 1, 1, zl[i] + 1, jv, m.sewex_lat * dev::mm_to_cm);
-    }
-    for (int i = i0; i <= nr - 1; ++i) {
-        const int jv = dev::range(m, i).jv;
-        dev::cut_from_seam(m.u, m.v, i, -1, 1, zr[i] + 1, jv, m.sewex_lat * dev::mm_to_cm);
     }
 }
 

@@ -66,6 +66,8 @@ void widths_at_front(Model& m, int i0, int col) {
     }
 }
 
+// The stretch of the lower seams next to the inlet and the width restoration at the front
+// end; the cut lines stay where the skin tension put them.
 void stretch(Model& m, int i0) {
     const int nr = m.nribs;
     for (int i = 1; i <= nr; ++i) {
@@ -106,21 +108,12 @@ void stretch(Model& m, int i0) {
     for (int pass = 1; pass <= 5; ++pass) {
         for (int i = std::max(2, i0); i <= nr - 1; ++i) {
             const int jf = dev::range(m, i).jf;
-            const double phi = dev::width_turn(m.u, m.v, i, zr[i], jf, m.rib(i, lewin),
-                                               m.rib(i, lewin0), rib_seam(i, "left"));
-            if (phi != 0.0) dev::rebuild_zone(m.u, m.v, i, kseaml, zr[i], jf, 1.0, phi);
+            // On the lower surface the turn is taken off each segment's angle.
+            const double turn = dev::width_turn(m.u, m.v, i, zr[i], jf, m.rib(i, lewin),
+                                                m.rib(i, lewin0), rib_seam(i, "left"));
+            dev::restore_width(m.u, m.v, i, zr[i], jf, -turn, m.rib(i, lewin), m.rib(i, lewin0));
         }
         widths_at_front(m, i0, lewin);
-    }
-
-    // The cut lines follow their fitted seams.
-    for (int i = i0 + 1; i <= nr; ++i) {
-        const int jf = dev::range(m, i - 1).jf;
-        dev::cut_from_seam(m.u, m.v, i - 1, 1, jf, jf, zl[i], m.sewin_lat * dev::mm_to_cm);
-    }
-    for (int i = i0; i <= nr - 1; ++i) {
-        const int jf = dev::range(m, i).jf;
-        dev::cut_from_seam(m.u, m.v, i, -1, jf, jf, zr[i], m.sewin_lat * dev::mm_to_cm);
     }
 }
 

@@ -130,7 +130,7 @@ void store_panel(Model& m, int i, int j1, int j2, Table3<double>& su, Table3<dou
 }
 
 void rebuild_zone(Table3<double>& u, Table3<double>& v, int i, int k, int from, int to,
-                  double scale, double phi) {
+                  double scale, double turn) {
     if (from == to) return;
     const int step = to > from ? 1 : -1;
     const int n = (to - from) * step;
@@ -142,7 +142,9 @@ void rebuild_zone(Table3<double>& u, Table3<double>& v, int i, int k, int from, 
         len[q] = std::sqrt(du * du + dv * dv);
         // The segment's direction as an angle from the u axis and a pair of signs; a later
         // pattern wins on a tie.
-        const double a = (du == 0.0) ? half_pi : std::fabs(std::atan(dv / du));
+        // The turn changes that angle, so it turns each segment by its quadrant: away from
+        // the u axis for a positive turn, whichever way the segment runs.
+        const double a = ((du == 0.0) ? half_pi : std::fabs(std::atan(dv / du))) + turn;
         double sx = 1.0, sy = 1.0;
         if (dv >= 0.0 && du >= 0.0) sx = 1.0, sy = 1.0;
         if (dv >= 0.0 && du <= 0.0) sx = -1.0, sy = 1.0;
@@ -151,13 +153,10 @@ void rebuild_zone(Table3<double>& u, Table3<double>& v, int i, int k, int from, 
         cx[q] = sx * std::cos(a);
         cy[q] = sy * std::sin(a);
     }
-    const double c = std::cos(phi), s = std::sin(phi);
     for (int q = 0; q < n; ++q) {
         const int p = from + q * step;
-        const double dx = phi == 0.0 ? cx[q] : cx[q] * c - cy[q] * s;
-        const double dy = phi == 0.0 ? cy[q] : cx[q] * s + cy[q] * c;
-        u(i, p + step, k) = u(i, p, k) + scale * len[q] * dx;
-        v(i, p + step, k) = v(i, p, k) + scale * len[q] * dy;
+        u(i, p + step, k) = u(i, p, k) + scale * len[q] * cx[q];
+        v(i, p + step, k) = v(i, p, k) + scale * len[q] * cy[q];
     }
 }
 
@@ -198,14 +197,33 @@ double width_turn(const Table3<double>& u, const Table3<double>& v, int i, int f
         fault(i, seam + ": the width at the inlet changed by " + std::to_string(dw) +
                      " cm in the fitting, more than the chord of the fitting zone (" +
                      std::to_string(chord) + " cm) can turn back (arcsin out of range)");
-    const float turn = static_cast<float>(std::fabs(std::asin(ratio)));
-    // Turning the zone by +phi moves its end by about phi times the chord turned by 90 degrees;
-    // the width to the other seam then changes by -phi * (chord x unit width direction).
-    const double wx = u(i, e, kseamr) - u(i, e, kseaml);
-    const double wy = v(i, e, kseamr) - v(i, e, kseaml);
-    const double cross = cx * wy - cy * wx;
-    const double sense = ((dw > 0.0f) == (cross >= 0.0)) ? 1.0 : -1.0;
-    return sense * static_cast<double>(turn);
+    return static_cast<double>(static_cast<float>(std::fabs(std::asin(ratio))));
+}
+
+void restore_width(Table3<double>& u, Table3<double>& v, int i, int f, int e, double turn,
+                   double width, double width0) {
+    if (turn == 0.0 || f == e) return;
+    const int step = e > f ? 1 : -1;
+    std::vector<double> su, sv;
+    for (int p = f; p != e + step; p += step) {
+        su.push_back(u(i, p, kseaml));
+        sv.push_back(v(i, p, kseaml));
+    }
+    const auto width_at_e = [&] {
+        return dist2d(u(i, e, kseaml), v(i, e, kseaml), u(i, e, kseamr), v(i, e, kseamr));
+    };
+    rebuild_zone(u, v, i, kseaml, f, e, 1.0, turn);
+    // Where the panel's edges run so that this turn widens a panel grown too wide (or narrows
+    // one grown too narrow), as with widths of skin tension below zero, each pass would double
+    // the error: the turn goes the other way.
+    if ((width_at_e() - width) * (width - width0) > 0.0) {
+        std::size_t q = 0;
+        for (int p = f; p != e + step; p += step, ++q) {
+            u(i, p, kseaml) = su[q];
+            v(i, p, kseaml) = sv[q];
+        }
+        rebuild_zone(u, v, i, kseaml, f, e, 1.0, -turn);
+    }
 }
 
 }  // namespace cpw::dev

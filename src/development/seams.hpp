@@ -69,10 +69,11 @@ void breakpoints31(Model& m, int row, int r, double len, int scol, int wcol, dou
 void store_panel(Model& m, int i, int j1, int j2, Table3<double>& su, Table3<double>& sv);
 
 // Rebuilds stage k of row i from point `from` towards point `to` (either direction): each
-// segment keeps its length times `scale` and its direction turned by `phi` (radians,
-// counter-clockwise), point `from` stays. The segments are read before any point moves.
+// segment keeps its length times `scale`; its angle from the u axis, folded to 0..90 degrees,
+// grows by `turn` (radians), the segment keeping its quadrant's signs. Point `from` stays. The
+// segments are read before any point moves.
 void rebuild_zone(Table3<double>& u, Table3<double>& v, int i, int k, int from, int to,
-                  double scale, double phi);
+                  double scale, double turn);
 
 // The cut line of side -1 (stages kseaml -> kcutl) or +1 (kseamr -> kcutr) of row i placed
 // again over points j1..j2, d cm outside the seam line, each point along the normal of the seam
@@ -84,12 +85,18 @@ void cut_from_seam(Table3<double>& u, Table3<double>& v, int i, int side, int fi
 // grow by `added`, formed in single precision. A zone of no length stops the run.
 float stretch_factor(int i, double added, float z, const std::string& seam);
 
-// The turn that brings a panel's width at a seam end back to its width before fitting: the seam
-// zone from point f to point e of stage kseaml of row i turns about f; q is the other seam's
-// point at e. Its size is |arcsin(dw / chord)| (no turn for |dw| below 0.01 cm), its sense the
-// one that narrows a panel grown wider and widens one grown narrower.
+// The size of the turn that brings a panel's width at a seam end back to its width before
+// fitting: |arcsin(dw / chord)| rounded to single precision, with the chord of the left seam's
+// zone from point f to point e of row i; no turn for |dw| below 0.01 cm.
 double width_turn(const Table3<double>& u, const Table3<double>& v, int i, int f, int e,
                   double width, double width0, const std::string& seam);
+
+// One pass of the width restoration: the left seam's zone f..e of row i rebuilt with every
+// segment's angle changed by `turn` (see rebuild_zone); width is the panel's width at e between
+// its seam lines before the pass, width0 the one to come back to. A turn that takes the width
+// further from width0 is made the other way instead.
+void restore_width(Table3<double>& u, Table3<double>& v, int i, int f, int e, double turn,
+                   double width, double width0);
 
 void outward_of(int i, double dx, double dy, int side, double& nx, double& ny, bool& ok);
 

@@ -9,6 +9,7 @@
 
 #include "driver/design_read.hpp"
 #include "driver/driver.hpp"
+#include "records/errors.hpp"
 
 namespace cpw {
 
@@ -23,6 +24,8 @@ long whole_part(double v) {
 void check_anchor(Reader& r, double v, const std::string& what) {
     check_range(r, whole_part(v), 1, max_anchors, what, "anchors are 1 to 6 (A to F)");
 }
+
+void diagonal_row(Model& m, int j, long rib_r);
 
 // The type and the ribs and anchors a row names, as read.
 void check_row(Model& m, int j) {
@@ -45,21 +48,122 @@ void check_row(Model& m, int j) {
             check_rib(m, r, whole_part(m.hvr(j, hvp5)), what + ": the second rib");
             check_anchor(r, m.hvr(j, hvp6), what + ": the anchor on the second rib");
             break;
-        case 4:
-            // The element spans ribs r-1 to r+2.
-            check_range(r, rib_r, 1, m.nribs - 2, what + ": the rib of a three-cell VH rib",
-                        "ribs r-1 to r+2 must exist, so r is 1 to " + str(m.nribs - 2));
+        case 4: {
+            // The element crosses ribs r and r+1 and is sewn to rib r-1 and rib r+2 where its
+            // outer cells are cut, each around the same anchor.
+            const bool left = m.hvr(j, hvp5) == 1.0, right = m.hvr(j, hvp6) == 1.0;
+            const long last = right ? m.nribs - 2 : m.nribs - 1;
+            check_range(r, rib_r, 1, last, what + ": the rib of a three-cell VH rib",
+                        right ? "ribs r-1 to r+2 must exist, so r is 1 to " + str(last)
+                              : "ribs r-1 to r+1 must exist, so r is 1 to " + str(last));
             check_anchor(r, m.hvr(j, hvanch), what + ": the anchor");
+            const long a = whole_part(m.hvr(j, hvanch));
+            for (long q = left ? rib_r - 1 : rib_r; q <= (right ? rib_r + 2 : rib_r + 1); ++q) {
+                const long na = static_cast<long>(m.rib(static_cast<int>(q), nanchor));
+                if (a > na)
+                    r.fail(what + ": the anchor of the three-cell VH rib is " + str(a) +
+                           ", but rib " + str(q) + " has " + str(na) + " anchor rows in "
+                           "section 3");
+            }
+            if (!(m.hvr(j, hvp7) > 0) || !(m.hvr(j, hvp8) > 0))
+                r.fail(what + ": the half widths of the three-cell VH rib are " +
+                       str(m.hvr(j, hvp7)) + " and " + str(m.hvr(j, hvp8)) +
+                       "; both must be more than 0");
             break;
-        case 6:
+        }
+        case 6: {
             check_rib(m, r, rib_r, what + ": the first rib");
             check_rib(m, r, whole_part(m.hvr(j, hvp8)), what + ": the second rib");
+            // Each line runs from its start towards the nose to its end towards the tail.
+            auto extents = [&](int lead, int trail, const std::string& rib) {
+                const double e1 = m.hvr(j, lead), e2 = m.hvr(j, trail);
+                if (!(e1 >= 0 && e2 >= 0 && e1 + e2 > 0))
+                    r.fail(what + ": the line on the " + rib + " reaches " + str(e1) +
+                           " towards the leading edge and " + str(e2) +
+                           " towards the trailing edge; neither may be negative and the line "
+                           "must have a length");
+            };
+            extents(hvp6, hvp7, "first rib");
+            // Columns 11 and 12 are checked once the whole row is read.
+            break;
+        }
+        case 5:
+            diagonal_row(m, j, rib_r);
             break;
         default:
             check_rib(m, r, rib_r, what + ": the centre rib");
             check_anchor(r, m.hvr(j, hvanch), what + ": the anchor");
             break;
     }
+}
+
+// A diagonal rib row: a centre rib with a rib either side, all three with the anchor count of
+// the centre rib, and an anchor of the centre rib.
+void diagonal_row(Model& m, int j, long rib_r) {
+    Reader& r = m.design;
+    const std::string what = "row " + str(j) + " (diagonal rib)";
+    check_range(r, rib_r, 1, m.nribs - 1, what + ": the centre rib",
+                "the diagonal runs from rib r-1 to rib r+1, so r is 1 to " + str(m.nribs - 1));
+    const int c = static_cast<int>(rib_r);
+    if (c == 1 && !(m.xrib1 > 0.01f))
+        r.fail(what + ": rib 1 lies on the centre line, so there is no cell left of it; the "
+               "centre rib is 2 to " + str(m.nribs - 1));
+    const int na = static_cast<int>(m.rib(c, nanchor));
+    check_range(r, whole_part(m.hvr(j, hvanch)), 1, na, what + ": the anchor",
+                "rib " + str(c) + " has " + str(na) + " anchors");
+    for (int q : {c - 1, c + 1}) {
+        const int nq = static_cast<int>(m.rib(q, nanchor));
+        if (nq != na)
+            r.fail(what + ": rib " + str(q) + " has " + str(nq) + " anchors and rib " + str(c) +
+                   " has " + str(na) + "; the diagonal ends at the last anchor of all three "
+                   "ribs, so they need the same anchor count");
+    }
+    // 0 to 100: a cut between the tabs reaching that far towards the far edge; 100 to 200: an
+    // elliptic hole, which at 200 reaches the far edge.
+    const double depth = m.hvr(j, hvp9);
+    if (!(depth >= 0 && depth <= 200))
+        r.fail(what + ": the opening depth is " + str(depth) + " %; expected 0 to 100 for a cut "
+               "between the anchors, up to 200 for a hole");
+    if (!(m.hvr(j, hvp10) > 0))
+        r.fail(what + ": the tab half width around an anchor is " + str(m.hvr(j, hvp10)) +
+               "; it must be more than 0");
+}
+
+// A diagonal is a start row (anchor 1) and a later end row (the last anchor) of one centre
+// rib; with a single anchor one row is both.
+void diagonal_pairs(Model& m) {
+    for (int j = 1; j <= m.nhvr; ++j) {
+        if (static_cast<int>(m.hvr(j, hvtype)) % 10 != 5) continue;
+        const int c = static_cast<int>(m.hvr(j, hvrib));
+        const int a = static_cast<int>(m.hvr(j, hvanch));
+        const int na = static_cast<int>(m.rib(c, nanchor));
+        if (na == 1 || (a != 1 && a != na)) continue;
+        const bool start = a == 1;
+        bool paired = false;
+        for (int k = start ? j + 1 : j - 1; k >= 1 && k <= m.nhvr && !paired; k += start ? 1 : -1)
+            paired = static_cast<int>(m.hvr(k, hvtype)) % 10 == 5 &&
+                     static_cast<int>(m.hvr(k, hvrib)) == c &&
+                     static_cast<int>(m.hvr(k, hvanch)) == (start ? na : 1);
+        if (paired) continue;
+        const std::string msg =
+            start ? "row " + str(j) + " starts a diagonal rib on rib " + str(c) +
+                        " at anchor 1, and no later row of type 5 on rib " + str(c) +
+                        " ends it at anchor " + str(na)
+                  : "row " + str(j) + " ends a diagonal rib on rib " + str(c) + " at anchor " +
+                        str(na) + ", and no earlier row of type 5 on rib " + str(c) +
+                        " starts it at anchor 1";
+        throw RunError(m.design.name(), m.hvr_line(j), m.design.section, msg);
+    }
+}
+
+// The line of a type-6 row on its second rib, columns 11 and 12, as the second pass reads them.
+void check_second_line(Model& m, int j) {
+    const double e1 = m.hvr(j, hvp11), e2 = m.hvr(j, hvp12);
+    if (e1 >= 0 && e2 >= 0 && e1 + e2 > 0) return;
+    m.design.fail("row " + str(j) + ": the line on the second rib reaches " + str(e1) +
+                  " towards the leading edge and " + str(e2) +
+                  " towards the trailing edge; neither may be negative and the line must have "
+                  "a length");
 }
 
 void read_row(Model& m, int j, int n) {
@@ -174,6 +278,7 @@ void read_section_12(Model& m) {
                        "types 6 and 16");
             }
             read_row(m, j, 10);
+            m.hvr_line(j) = r.line() - 1;
             check_row(m, j);
             if (type6(m.hvr(j, hvtype)) && words < 12) {
                 r.fail(what + " of type " + str(m.hvr(j, hvtype)) + " holds " + str(words) +
@@ -181,7 +286,11 @@ void read_section_12(Model& m) {
             }
         }
         r.back(r.line() - start);
-        for (int j = 1; j <= m.nhvr; ++j) read_row(m, j, type6(m.hvr(j, hvtype)) ? 12 : 10);
+        for (int j = 1; j <= m.nhvr; ++j) {
+            read_row(m, j, type6(m.hvr(j, hvtype)) ? 12 : 10);
+            if (type6(m.hvr(j, hvtype))) check_second_line(m, j);
+        }
+        diagonal_pairs(m);
 
         for (int j = 1; j <= m.nhvr; ++j) {
             for (int c = hvw15; c <= hvw20; ++c) m.hvr(j, c) = 0.0;

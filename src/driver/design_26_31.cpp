@@ -92,6 +92,11 @@ void section28(Model& m) {
                "the riser positions in % of the central chord (six reals)");
         r.read({&m.speed_max, &m.speed_steps, &m.trim_max, &m.trim_steps},
                "the speed-bar and trimmer travel (a real, an integer, a real, an integer)");
+        // Each series is a table of 1 to 99 angle steps; no step leaves nothing to show.
+        check_range(r, m.speed_steps, 1, 99, "the number of speed-system steps",
+                    "expected 1 to 99 (the tables hold at most 99 steps)");
+        check_range(r, m.trim_steps, 1, 99, "the number of trimmer steps",
+                    "expected 1 to 99 (the tables hold at most 99 steps)");
     }
     section_read(m, "28-Parameters for calage variation read");
 }

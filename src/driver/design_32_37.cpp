@@ -113,6 +113,11 @@ void custom_type(Model& m, int t) {
     const std::string what = "line type " + str(t);
     r.read({&m.ltnum(t), Text{&m.ltsec[t], text_len}},
            what + ": its number and its section, \"r\" or \"c\"");
+    // Paths name a type by its number, and the tables take that number as the type's row.
+    if (m.ltnum(t) != t) {
+        r.fail(what + " is numbered " + str(m.ltnum(t)) + "; the types are numbered 1 to " +
+               str(m.ntypes) + " in their order, so this one is " + str(t));
+    }
     r.back(1);
     const std::string sec = trimmed(m.ltsec[t]);
     if (sec != "r" && sec != "c") {

@@ -3,6 +3,7 @@
 // layout that value and the section's layout probe select.
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "driver/design_read.hpp"
@@ -59,6 +60,64 @@ void check_path(Model& m, int p, int j, bool brake, const std::string& what) {
     }
 }
 
+// The name of path j of plan p in messages, with its line of the design file.
+std::string path_named(const Model& m, int p, int j) {
+    const std::string path =
+        p == m.ibplan ? "brake path " + str(j) : "path " + str(j) + " of plan " + str(p);
+    return path + " (line " + str(m.mc_line(p, j)) + ")";
+}
+
+// A line is keyed by (plan, level, order): the path rows naming one line must follow one
+// another and hang it from one line, and a path's top line reaches that path's anchor alone.
+// Otherwise one key stands for two lines: one is listed at the other's length, an anchor goes
+// without a line, and the loads no longer add up. Row j is checked against the rows above it.
+void check_shared_lines(Model& m, int p, int j, const std::string& what) {
+    Reader& r = m.design;
+    const int nlev = m.mc(p, j, mnlev);
+    for (int l = 1; l <= nlev && l <= max_levels; ++l) {
+        const int lev = m.mc(p, j, mlev + 2 * (l - 1)), ord = m.mc(p, j, mord + 2 * (l - 1));
+        if (lev == 0 || ord == 0) {
+            r.fail(what + ": it has " + str(nlev) + " line levels but no line at level " +
+                   str(l) + " (its pair is " + str(lev) + " " + str(ord) +
+                   "); every level up to the path's own needs a line, the top one reaching the "
+                   "anchor");
+        }
+    }
+    for (int l = 1; l <= nlev && l <= 4; ++l) {
+        const int c = mlev + 2 * (l - 1);
+        const int lev = m.mc(p, j, c), ord = m.mc(p, j, c + 1);
+        int k = j - 1;
+        while (k >= 1 && !(m.mc(p, k, c) == lev && m.mc(p, k, c + 1) == ord)) --k;
+        if (k == 0) continue;
+        const std::string line = "line " + str(lev) + " " + str(ord);
+        const std::string other = path_named(m, p, k);
+        if (k < j - 1) {
+            r.fail(what + ": " + line + " is also on " + other +
+                   ", with other paths between them; the paths that share a line follow one "
+                   "another");
+        }
+        const int klev = m.mc(p, k, mnlev);
+        if (l == nlev || l == klev) {
+            const int top = l == nlev ? j : k;
+            const int row = m.mc(p, top, mrow);
+            const std::string anchor =
+                p == m.ibplan ? std::string("its attachment")
+                              : std::string("anchor ") + char('A' + row - 1) + " of rib " +
+                                    str(m.mc(p, top, mrib));
+            r.fail(what + ": " + line + " is also on " + other + ", but it is the top line of " +
+                   (top == j ? std::string("this path") : "that path") + ", reaching " +
+                   anchor + "; every path ends in a top line of its own");
+        }
+        if (l >= 2 && (m.mc(p, k, c - 2) != m.mc(p, j, c - 2) ||
+                       m.mc(p, k, c - 1) != m.mc(p, j, c - 1))) {
+            r.fail(what + ": " + line + " hangs from line " + str(m.mc(p, j, c - 2)) + " " +
+                   str(m.mc(p, j, c - 1)) + " here but from line " + str(m.mc(p, k, c - 2)) +
+                   " " + str(m.mc(p, k, c - 1)) + " on " + other +
+                   "; a line hangs from one line only");
+        }
+    }
+}
+
 void read_path(Model& m, int p, int j, int layout) {
     Reader& r = m.design;
     const std::string what = "path " + str(j) + " of plan " + str(p);
@@ -99,6 +158,7 @@ void read_path(Model& m, int p, int j, int layout) {
         for (int l = lev + 1; l <= 4; ++l) m.mc(p, j, mtype + l - 1) = 0;
     }
     check_path(m, p, j, false, what);
+    check_shared_lines(m, p, j, what);
 }
 
 void section9(Model& m) {
@@ -172,6 +232,7 @@ void read_brake_row(Model& m, int j) {
     m.brake_frac(j) = pos - m.brake_int(j);
     m.mc(p, j, mrib) = static_cast<int>(pos);
     check_path(m, p, j, true, what);
+    check_shared_lines(m, p, j, what);
 }
 
 void section10(Model& m) {

@@ -142,11 +142,8 @@ void suspension_lines(Model& m) {
         if (m.icoltype == 0) {
             colour = k <= m.nlmain ? m.color3d(p) : m.color3d(6);
         } else if (m.icoltype == 1) {
-            const int t = m.corda(k, ctype);
-            // A line without a known type keeps its plan's colour.
-            colour = t >= 1 && t <= m.ntypes ? static_cast<int>(m.ltcol(t))
-                     : k <= m.nlmain          ? m.color3d(p)
-                                              : m.color3d(6);
+            // The reader lets no line through without a type of section 34.
+            colour = static_cast<int>(m.ltcol(m.corda(k, ctype)));
         } else {
             continue;
         }

@@ -24,8 +24,13 @@ void hvribs(Model& m) {
             vrib2(m, k);
         } else if (type == 3.0) {
             vrib3(m, k);
+        } else if (type == 5.0) {
+            diag5(m, k);
+        } else if (type == 4.0) {
+            vhrib4(m, k);
+        } else if (type == 6.0) {
+            vrib6(m, k);
         }
-        // Types 5, 4 and 6 (diagonal and three-cell ribs, type-6 V-ribs) come here in turn.
     }
 }
 

@@ -8,8 +8,7 @@
 namespace cpw {
 
 // ---- the loop over the section-12 rows (phase 16)
-// Turns sewvrib into cm, then runs the branch of every row's type; types 4-6 are not built yet
-// and are passed over.
+// Turns sewvrib into cm, then runs the branch of every row's type.
 void hvribs(Model& m);
 // Type-1 H rib of row k: the lower-surface strip around anchor a of rib r to rib r+1.
 void hrib1(Model& m, int k);
@@ -17,6 +16,15 @@ void hrib1(Model& m, int k);
 void vrib2(Model& m, int k);
 // Type-3 V rib of row k: foot on rib r, arms along the upper surface of ribs r-1 and r+1.
 void vrib3(Model& m, int k);
+// Type-5 full diagonal rib of row k: a start row (anchor 1) keeps the start points on ribs
+// r-1, r, r+1; the end row (last anchor) builds the edge lines, the 3D lines, the left and
+// right pieces and the marks on the three ribs.
+void diag5(Model& m, int k);
+// Three-cell VH rib of row k: sewn on the lower surface of ribs r-1 and r+2 at anchor a,
+// crossing ribs r and r+1 inside their profiles; left, middle and right cell pieces.
+void vhrib4(Model& m, int k);
+// Type-6 V-rib of row k: a strip from a line on rib r to a line on rib b, one piece.
+void vrib6(Model& m, int k);
 
 // ---- the machinery the row types share
 // Height v at chord position x on the lower run of rib i (last segment holding x); j = the

@@ -141,11 +141,10 @@ void arm3(Model& m, const Row& w, int q, double l, Table3<double>& ul, Table3<do
         m.jcon(q, a, p) = j;
     }
     const int j9 = m.jcon(q, a, 9), j11 = m.jcon(q, a, 11);
-    // Point 9, every contour point between the two ends towards the trailing edge (J11, the
-    // last before point 11, included, so the arm keeps to the contour), point 11.
+    // Point 9, the contour points J9-1 down to J11+1 towards the trailing edge, point 11: the
+    // arm's pieces are laid out on this polyline, which runs straight past J11.
     std::vector<double> xs{m.ucnt(q, a, 9)}, ys{m.vcnt(q, a, 9)};
-    for (int n = j9 - 1; n >= j11; --n) {
-        if (n == j11 && m.u(q, n, kprof) == m.ucnt(q, a, 11)) break;
+    for (int n = j9 - 1; n >= j11 + 1; --n) {
         xs.push_back(m.u(q, n, kprof));
         ys.push_back(m.v(q, n, kprof));
     }

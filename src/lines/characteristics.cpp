@@ -29,10 +29,13 @@ void line_characteristics(Model& m) {
         m.ltlen(t) = 0;
         m.ltlen0(t) = 0;
     }
-    for (int k = 1; k <= n; ++k) {
-        const int t = m.corda(k, ctype);
-        m.ltlen(t) += m.llene(k) + 2 * m.ltlooplen(t);
-        m.ltlen0(t) += m.llene(k);
+    // A type gathers the lines that name its number.
+    for (int t = 1; t <= m.ntypes; ++t) {
+        for (int k = 1; k <= n; ++k) {
+            if (m.corda(k, ctype) != m.ltnum(t)) continue;
+            m.ltlen(t) += m.llene(k) + 2 * m.ltlooplen(t);
+            m.ltlen0(t) += m.llene(k);
+        }
     }
     float with_loops = 0, alone = 0;
     for (int t = 2; t <= m.ntypes; ++t) {

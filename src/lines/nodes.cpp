@@ -13,48 +13,56 @@ namespace lines {
 namespace {
 
 // The target of a line is the weighted mean of the anchors it serves; every anchor adds its
-// load to the line's.
+// load to the line's. Weights are summed as they are, so the weights of a line's anchors add up
+// to its divisor.
 void targets(Model& m) {
     const Table2<double>& R = m.rib;
     const double mode = m.lines_mode;
     for (int k = 1; k <= m.nlmain; ++k) {
         const int p = m.corda(k, cplan), l = m.corda(k, clev), o = m.corda(k, cord);
-        P3 sum, plain;
-        int count = 0;
-        double cc = 0, load = 0;
+        P3 sum;
+        double weights = 0, load = 0;
         for (int j = 1; j <= m.npaths(p); ++j) {
             if (!serves(m, p, j, l, o)) continue;
             const int rb = m.mc(p, j, mrib), rw = m.mc(p, j, mrow);
             const P3 a = anchor(m, rb, rw);
             const double w = m.anchload(rb, rw);
-            plain = plain + a;
-            ++count;
             if (mode == 0) {
                 sum = sum + a;
             } else if (mode == 1) {
                 sum = sum + R(rb, chord) * a;
-                cc = std::trunc(cc + R(rb, chord));
+                weights += R(rb, chord);
             } else if (mode == 2) {
                 sum = sum + P3{a.x * R(rb, chord) * R(rb, loadw), a.y * R(rb, chord) * R(rb, loadw),
                                a.z * R(rb, chord) * R(rb, loadw)};
-                cc = std::trunc(cc + R(rb, chord) * R(rb, loadw));
+                weights += R(rb, chord) * R(rb, loadw);
             } else if (mode == 3) {
                 sum = sum + w * a;
             }
             load += w;
         }
-        m.corda(k, cchord) = static_cast<int>(cc);
+        m.corda(k, cchord) = static_cast<int>(weights);
         m.lload(k) = load;
         double div = 0;
         if (mode == 0) div = static_cast<float>(m.corda(k, cnpath));
-        if (mode == 1 || mode == 2) div = m.corda(k, cchord);
+        if (mode == 1 || mode == 2) div = weights;
         if (mode == 3) div = load;
-        // Anchors that all weigh nothing still hold the line: it aims at their plain mean.
-        const P3 t = div != 0 ? P3{sum.x / div, sum.y / div, sum.z / div}
-                              : (count > 0 ? (1.0 / count) * plain : P3{});
-        m.xseg(k, 3) = t.x;
-        m.yseg(k, 3) = t.y;
-        m.zseg(k, 3) = t.z;
+        if (div == 0) {
+            const char* why =
+                mode == 1 ? "by chord (weighting 1), but the chords of its anchors' ribs add up "
+                            "to 0"
+                : mode == 2 ? "by chord and load weight (weighting 2), but its anchors' ribs "
+                              "all have load weight 0 in section 1"
+                            : "by their loads (weighting 3), but its anchors carry no load: "
+                              "their ribs have load weight 0 in section 1, or the load of "
+                              "section 18 is 0";
+            plan_fault(m, p, m.corda(k, cpath),
+                       "line " + std::to_string(l) + " " + std::to_string(o) +
+                           " weighs its anchors " + why + ", so it has no target point");
+        }
+        m.xseg(k, 3) = sum.x / div;
+        m.yseg(k, 3) = sum.y / div;
+        m.zseg(k, 3) = sum.z / div;
     }
 }
 

@@ -217,10 +217,21 @@ Model::Model() {
     for (Table3<double>* t : {&ucnt1, &vcnt1, &ucnt2, &vcnt2, &ucnt3, &vcnt3})
         t->reset("ucnt_line", {ribs, {1, 10}, pts});
     for (Table2<double>* t : {&ru, &rv, &rx, &ry, &rz}) t->reset("rxyz", {ribs, pts});
-    for (Table3<double>* t : {&hx2, &hy2, &hz2, &hx3, &hy3, &hz3, &rx1, &ry1, &rz1, &rx2, &ry2,
-                              &rz2, &rx3, &ry3, &rz3})
+    for (Table3<double>* t : {&hx2, &hy2, &hz2, &hx3, &hy3, &hz3})
         t->reset("hvr_3d", {ribs, {1, 50}, {1, 10}});
-    for (Table2<double>* t : {&lvcx, &lvcy, &rvcx, &rvcy}) t->reset("lvc", {ribs, {1, 21}});
+    // The diagonal ribs keep three lines of 121 points under each (centre rib, anchor).
+    for (Table3<double>* t : {&rx1, &ry1, &rz1, &rx2, &ry2, &rz2, &rx3, &ry3, &rz3})
+        t->reset("hvr_3d_v", {ribs, {1, diag_points}, {1, 10}});
+    for (Table2<double>* t : {&lvcx, &lvcy, &rvcx, &rvcy})
+        t->reset("lvc", {ribs, {1, diag_points}});
+    for (Table1<double>* t : {&u5s, &v5s, &u5e, &v5e, &u5si, &v5si, &u5ei, &v5ei})
+        t->reset("diag_ends", {ribs});
+    for (Table1<int>* t : {&jcon2, &jcon4, &jcon9, &jcon11}) t->reset("diag_jcon", {ribs});
+    for (Table3<double>* t : {&ucnt4, &vcnt4}) t->reset("ucnt_line", {ribs, {1, 10}, pts});
+    for (Table3<double>* t : {&sx1, &sy1, &sz1, &sx2, &sy2, &sz2, &sx3, &sy3, &sz3, &sx4, &sy4,
+                              &sz4})
+        t->reset("hvr_3d", {ribs, {1, 50}, {1, 10}});
+    hvr_line.reset("hvr_line", {{1, max_hvr_rows}});
 
     plan_first.reset("plan_first", {{2, 5}});
 }

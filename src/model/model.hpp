@@ -35,6 +35,7 @@ constexpr int vredis_dense = 50000;   // dense points of a resampled polyline
 constexpr int vredis_max_points = 5000;  // input points of a resampled polyline
 constexpr int max_shape_groups = 200; // 3D-shaping groups
 constexpr int max_arc_seg = 98;       // segments of a cell arc in tesse3d
+constexpr int diag_points = 121;      // points of each edge line of a diagonal rib
 
 // Limits of the tables of design sections 5 to 37.
 constexpr int max_orders = 100;        // line orders within a level of a plan
@@ -377,12 +378,27 @@ struct Model {
     // ru, rv: the line being placed on rib i, profile frame (v lowered by vdispl); rx, ry, rz:
     // its image in the wing frame (0..100, 1..500).
     Table2<double> ru, rv, rx, ry, rz;
-    // 3D lines per (rib 0..100, point 1..50, slot 1..10): hx2..hz3 the edges of the H ribs,
-    // rx1..rz3 the left arm, foot and right arm of the V ribs.
+    // 3D lines per (rib 0..100, point, slot 1..10): hx2..hz3 (points 1..50) the edges of the
+    // H ribs; rx1..rz3 (points 1..121) the left arm, foot and right arm of the V ribs, and the
+    // rib r-1, rib r and rib r+1 edges of a diagonal rib.
     Table3<double> hx2, hy2, hz2, hx3, hy3, hz3;
     Table3<double> rx1, ry1, rz1, rx2, ry2, rz2, rx3, ry3, rz3;
-    // The allowance outline of the piece last drawn for strip i (0..100, 1..21), sheet cm.
+    // The allowance outline of the piece last drawn for strip i (0..100, 1..121), sheet cm.
     Table2<double> lvcx, lvcy, rvcx, rvcy;
+    // Diagonal ribs, kept from the start row to the end row of a centre rib (0..100), profile
+    // frame, cm: S and E on the centre rib's lower surface, SI and EI on a side rib's upper
+    // surface; the segment of S and E, one more than the upper segment of SI and EI.
+    Table1<double> u5s, v5s, u5e, v5e, u5si, v5si, u5ei, v5ei;
+    Table1<int> jcon2, jcon4, jcon9, jcon11;
+    // Width of the forward end of the last left diagonal piece drawn; false until one is.
+    double diag_w1 = 0.0;
+    bool diag_w1_set = false;
+    // Three-cell VH ribs: the line on rib r+2 (rib, slot, point), and the 3D lines of ribs r,
+    // r-1, r+1 and r+2 in that order (rib, point 1..50, slot 1..10).
+    Table3<double> ucnt4, vcnt4;
+    Table3<double> sx1, sy1, sz1, sx2, sy2, sz2, sx3, sy3, sz3, sx4, sy4, sz4;
+    // Design-file line of each section-12 row (1..200), for messages.
+    Table1<int> hvr_line;
 
     // ---- report, equilibrium, lines list and sheet notes
     // Flat area (m2, both halves), flat span (m) and aspect ratio of the wing.
@@ -403,6 +419,8 @@ struct Model {
     double eqypilot = 0.0, eqyk = 0.0, eqdi = 0.0;
     double eqpy = 0.0, eqpz = 0.0, eqry = 0.0, eqrz = 0.0, eqcgy = 0.0, eqcgz = 0.0;
     double eqdcp = 0.0;                     // wing mass centre to centre of pressure, mm
+    bool equnsolved = false;                // the method's scan found no solution it accepts
+    int not_computed = 0;                   // report and list figures shown as not computed
 };
 
 // Stops the run at a fault of the geometry that rib i's row of design section `section` (1, 2,

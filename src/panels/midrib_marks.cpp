@@ -27,10 +27,9 @@ struct MiddleLine {
     double u(int j) const { return m.u(i, j, kmidribml); }
     double v(int j) const { return m.v(i, j, kmidribml); }
     double seg(int j1, int j2) const { return std::hypot(u(j2) - u(j1), v(j2) - v(j1)); }
-    // The side the marks are set off to, from the slope of segment j1-j2 folded to 0..90 degrees.
-    double fold(int j1, int j2) const {
-        return std::fabs(std::atan((v(j2) - v(j1)) / (u(j2) - u(j1))));
-    }
+    // The slope of segment j1-j2 as a principal angle, and folded to 0..90 degrees.
+    double slope(int j1, int j2) const { return std::atan((v(j2) - v(j1)) / (u(j2) - u(j1))); }
+    double fold(int j1, int j2) const { return std::fabs(slope(j1, j2)); }
 
     // Piece_gaps up the sheet of the piece holding contour segment j..j+1.
     int steps(int j) const {
@@ -41,10 +40,11 @@ struct MiddleLine {
         return grp.low == 1 && j >= grp.cl ? 1 : 0;
     }
 
-    // A cutting mark at (mu, mv) set off dinset at the folded angle a, on both copies.
-    void mark(double mu, double mv, double a, int j, int colour) const {
-        const double x = at.x + (mu - m.dinset * std::sin(a));
-        const double y = at.y - steps(j) * m.piece_gap - (mv + m.dinset * std::cos(a));
+    // A cutting mark at (mu, mv) set off dinset by (-sin a, cos a), or the opposite way for
+    // side -1, on both copies.
+    void mark(double mu, double mv, double a, int j, int colour, int side = 1) const {
+        const double x = at.x + (mu - side * m.dinset * std::sin(a));
+        const double y = at.y - steps(j) * m.piece_gap - (mv + side * m.dinset * std::cos(a));
         point(m, x, y, colour);
         point(m, x + pan::copy2_shift * m.xkf, y, colour);
     }
@@ -69,8 +69,12 @@ struct MiddleLine {
                 const double after = before + l;
                 if (before <= d && d < after) {
                     const double t = (d - before) / l;
-                    mark(u(j) + t * (u(j + dir) - u(j)), v(j) + t * (v(j + dir) - v(j)),
-                         fold(j, j + dir), std::min(j, j + dir), 1);
+                    const double qu = u(j) + t * (u(j + dir) - u(j));
+                    const double qv = v(j) + t * (v(j + dir) - v(j));
+                    // The segment's own slope sets the side; on the upper run a mark below the
+                    // line's base (v < 0) goes the other way.
+                    const int side = !lower && qv < 0 ? -1 : 1;
+                    mark(qu, qv, slope(j, j + dir), std::min(j, j + dir), 1, side);
                 }
                 before = after;
             }

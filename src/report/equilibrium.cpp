@@ -2,6 +2,7 @@
 // from the wing's coefficients, its areas and masses and the drag of the lines and the pilot.
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "report/report.hpp"
@@ -11,15 +12,23 @@ namespace cpw {
 namespace {
 
 const double f1e6 = static_cast<double>(1.0e-6f);
+// A figure the solver cannot give; the report shows it as not computed.
+const double no_value = std::numeric_limits<double>::quiet_NaN();
+
+// The largest residual a scan takes for a solution: of the two estimates of an angle scan, and
+// of the weight balance of the speed scan (N).
+constexpr double accept_angle = 100.0;
+constexpr double accept_speed = 1000.0;
 
 // The working forces of one state: lift, wing drag, lines drag, pilot drag (N).
 struct Forces {
     double l, d, dl, dp;
 };
 
-// Result of one pass of a scan.
+// Result of one pass of a scan: found when a candidate met the bound, solved when the best
+// residual is one the scan takes for a solution.
 struct Pick {
-    bool found = false;
+    bool found = false, solved = false;
     double at = 0.0, f1 = 0.0, f2 = 0.0;
 };
 
@@ -80,20 +89,22 @@ bool estimates(int method, const Forces& f, double w, double th, double& e1, dou
     return true;
 }
 
-// One pass over n angles from th0 in steps dth: the last of the smallest residuals wins.
+// One pass over n angles from th0 in steps dth: the last of the smallest residuals wins, the
+// first candidate within the bound setting the residual to beat.
 Pick pass(int method, const Forces& f, double w, double th0, double dth, int n) {
     Pick p;
-    double best = 100.0;
+    double best = 0.0;
     for (int i = 0; i <= n; ++i) {
         const double th = th0 + i * dth;
         double e1, e2;
         const bool ok = estimates(method, f, w, th, e1, e2);
         const double r = std::fabs(e1 - e2);
-        if (ok && r <= best) {
+        if (ok && (!p.found || r <= best)) {
             best = r;
-            p = {true, th, e1, e2};
+            p = {true, false, th, e1, e2};
         }
     }
+    p.solved = p.found && best <= accept_angle;
     return p;
 }
 
@@ -102,19 +113,28 @@ Pick coarse(int method, const Forces& f, double w) {
 }
 
 Pick fine(int method, const Forces& f, double w, const Pick& c) {
-    if (!c.found) return c;
+    if (!c.solved) return c;
     return pass(method, f, w, c.at - static_cast<double>(0.08f), static_cast<double>(0.0016f),
                 100);
 }
 
-// Speed on the glide path that carries the weight; 0 when the coefficients give none.
+// Speed on the glide path that carries the weight; none when the coefficients give none.
 double glide_speed(Model& m, double gamma, int method) {
     const double q = m.eqweight * std::cos(gamma) / (m.ro * 0.5 * m.eqarea * m.cl * m.cle * m.eqk);
     if (!(q > 0.0) || !std::isfinite(q)) {
         m.eqwarn[method] = 1;
-        return 0.0;
+        m.equnsolved = true;
+        return no_value;
     }
     return std::sqrt(q);
+}
+
+// A method whose scan finds no solution: it has no glide angle and no factors, and the report
+// shows so where they stand.
+void no_solution(Model& m, int method) {
+    m.eqwarn[method] = 1;
+    m.equnsolved = true;
+    m.eqgamma = no_value;
 }
 
 // Lift and drag with their adjustments at speed v and factor eqk.
@@ -129,11 +149,15 @@ void wing_forces(Model& m, double v) {
 void ones(Model& m) { m.eqk = m.eqk1 = m.eqk2 = 1.0; }
 
 void method1(Model& m, const Forces& f) {
-    const Pick p = fine(1, f, m.eqweight, coarse(1, f, m.eqweight));
-    m.eqwarn[1] = p.found ? 0 : 1;
+    Pick p = fine(1, f, m.eqweight, coarse(1, f, m.eqweight));
+    m.eqwarn[1] = 0;
+    if (!p.solved) {
+        no_solution(m, 1);
+        p.f1 = p.f2 = no_value;
+    }
     m.eqk1 = p.f1;
     m.eqk2 = p.f2;
-    m.eqgamma = p.at;
+    if (p.solved) m.eqgamma = p.at;
     m.eqk = (m.eqk1 + m.eqk2) / 2;
     m.eqspeed = glide_speed(m, m.eqgamma, 1);
     wing_forces(m, m.eqspeed);
@@ -141,26 +165,35 @@ void method1(Model& m, const Forces& f) {
 
 void method2(Model& m, const Forces& f, int method) {
     const Pick p = fine(2, f, m.eqweight, coarse(2, f, m.eqweight));
+    if (!p.solved) {
+        no_solution(m, method);
+        m.eqdragadj = no_value;
+        return;
+    }
     m.eqgamma = p.at;
     m.eqdragadj = (p.f1 + p.f2) / 2;
     if (method == 2)
-        m.eqwarn[2] = !p.found || p.f1 == 0 || std::fabs((p.f1 - p.f2) / p.f1) * 100 > 15;
+        m.eqwarn[2] = p.f1 == 0 || std::fabs((p.f1 - p.f2) / p.f1) * 100 > 15;
     else
-        m.eqwarn[3] = p.found ? 0 : 1;
+        m.eqwarn[3] = 0;
 }
 
 void method3(Model& m, Forces f) {
     const Pick c = coarse(1, f, m.eqweight);
-    m.eqk1 = c.f1;
-    m.eqk2 = c.f2;
+    m.eqk1 = c.solved ? c.f1 : no_value;
+    m.eqk2 = c.solved ? c.f2 : no_value;
     m.eqk = (m.eqk1 + m.eqk2) / 2;
     m.eqlift = m.eqk * f.l;
     m.eqdrag = m.eqk * f.d;
     m.eqliftadj = 0.0;
+    if (!c.solved) {
+        no_solution(m, 3);
+        m.eqdragadj = no_value;
+        return;
+    }
     f.l = m.eqlift;
     f.d = m.eqdrag;
     method2(m, f, 3);
-    if (!c.found) m.eqwarn[3] = 1;
 }
 
 void method4(Model& m, const Forces& f) {
@@ -198,27 +231,40 @@ SpeedState at_speed(Model& m, double v, double c0) {
 void method5(Model& m) {
     const double c0 = m.cde;
     m.cde = 1.0;
-    double best = 1000.0, vc = 5.0;
+    // Each pass starts from its first speed: the last of the smallest residuals wins.
+    double best = 0.0, vc = 5.0;
     for (int i = 0; i <= 20; ++i) {
         const double v = 5.0 + 0.5 * i;
         const SpeedState s = at_speed(m, v, c0);
-        if (s.r <= best) {
+        if (i == 0 || s.r <= best) {
             best = s.r;
             vc = v;
         }
     }
     m.eqwarn[5] = vc > 5.0 && vc < 15.0 ? 0 : 1;
+    const bool coarse_solved = best <= accept_speed;
     const double step = static_cast<double>(0.01f);
-    best = 1000.0;
     double vb = vc, dlb = 0.0;
     for (int i = 0; i <= 100; ++i) {
         const double v = vc - 0.5 + i * step;
         const SpeedState s = at_speed(m, v, c0);
-        if (s.r <= best) {
+        if (i == 0 || s.r <= best) {
             best = s.r;
             vb = v;
             dlb = s.dl;
         }
+    }
+    if (!coarse_solved || !(best <= accept_speed)) {
+        // No speed balances the weight: no speed, angle or forces to give.
+        m.cde = c0;
+        ones(m);
+        no_solution(m, 5);
+        m.eqspeed = no_value;
+        m.eqdlines = no_value;
+        m.eqdpilot = no_value;
+        wing_forces(m, m.eqspeed);
+        m.vflow = vc - 0.5 + 101 * step;
+        return;
     }
     const double v2 = vb * vb;
     const double l = v2 * m.cl * m.cle * 0.5 * m.ro * m.eqarea;
@@ -247,7 +293,8 @@ void method6(Model& m) {
     if (x > 0.0 && q > 0.0) {
         m.eqspeed = std::sqrt(q) * std::sqrt(2.0) / (m.ro * x);
     } else {
-        m.eqspeed = 0.0;   // coefficients that carry no weight
+        m.eqspeed = no_value;   // coefficients that carry no weight
+        m.equnsolved = true;
     }
     const double v2 = m.eqspeed * m.eqspeed;
     m.eqlift = v2 * m.cl * 0.5 * m.ro * m.eqarea;
@@ -293,8 +340,9 @@ void common_start(Model& m, Forces& f) {
 
 void common_end(Model& m, int method) {
     m.eqpitch = m.eqgamma - m.alpha;
+    // A path of no angle has no glide ratio to give.
     const double tg = std::tan(m.eqgamma);
-    m.eqgr = tg != 0.0 ? 1 / tg : 0.0;
+    m.eqgr = tg != 0.0 ? 1 / tg : no_value;
     m.eqdtotal = m.eqdrag + m.eqdragadj + m.eqdlines + m.eqdpilot;
     if (method >= 1 && method <= 4) m.eqspeed = glide_speed(m, m.eqgamma, method);
 
@@ -351,6 +399,7 @@ void equilibrium(Model& m) {
         m.solve_method = 1;
     }
     for (int& w : m.eqwarn) w = 0;
+    m.equnsolved = false;
     Forces f{};
     common_start(m, f);
     switch (m.solve_method) {

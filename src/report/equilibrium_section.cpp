@@ -7,6 +7,7 @@
 #include <string>
 
 #include "report/report.hpp"
+#include "report/report_common.hpp"
 
 namespace cpw {
 
@@ -57,21 +58,20 @@ void project_data(Model& m) {
             {"Flat area= ", m.flat_area, " m2 ", m.flat_area * ft2_per_m2, " ft2"});
     f.write("(A16,1x,F6.2,A,F6.1,A)",
             {"Flat span= ", m.flat_span, " m  ", m.flat_span / m_per_ft, " ft"});
-    f.write("(A16,1x,F6.2)", {"Flat A/R= ", m.flat_ar});
+    put(m, "(A16,1x,F6.2)", {"Flat A/R= ", ratio(m.flat_span * m.flat_span, m.flat_area)});
     f.write("(A16,1x,F6.2,A,F6.1,A)",
             {"Projected area= ", m.proj_area, " m2 ", m.proj_area * ft2_per_m2, " ft2"});
     f.write("(A16,1x,F6.2,A,F6.1,A)",
             {"Projected span= ", m.proj_span, " m  ", m.proj_span / m_per_ft, " ft"});
-    f.write("(A16,1x,F6.2)", {"Projected A/R= ", m.proj_ar});
-    f.write("(A16,1x,F6.2)",
-            {"Flattening= ", (m.flat_area - m.proj_area) / m.flat_area * 100});
+    put(m, "(A16,1x,F6.2)", {"Projected A/R= ", ratio(m.proj_span * m.proj_span, m.proj_area)});
+    put(m, "(A16,1x,F6.2)", {"Flattening= ", ratio(m.flat_area - m.proj_area, m.flat_area) * 100});
     f.write("(A16,1x,F6.2,A)", {"Vault arrow= ", ar, " m"});
-    f.write("(A16,1x,F6.2)", {"Proj_span/arrow= ", m.proj_span / ar});
+    put(m, "(A16,1x,F6.2)", {"Proj_span/arrow= ", ratio(m.proj_span, ar)});
     f.write("(A16,1x,F6.2,A)",
             {"Line heigth= ", (m.line_height + m.riser_length) / 100, " m included risers"});
-    f.write("(A,1x,F6.2)", {"Proj_span/Line_heigth= ", m.proj_span * 100 / m.line_height});
+    put(m, "(A,1x,F6.2)", {"Proj_span/Line_heigth= ", ratio(m.proj_span * 100, m.line_height)});
     f.write("(A,1x,F6.2,A)", {"Karabiners - wingtip= ", dk, " m"});
-    f.write("(A,1x,F6.2)", {"Proj_span/(Karabiners - wingtip)= ", m.proj_span / dk});
+    put(m, "(A,1x,F6.2)", {"Proj_span/(Karabiners - wingtip)= ", ratio(m.proj_span, dk)});
     f.write("(A16,A)", {"Wing type is= ", m.wtype.substr(0, 2)});
     f.write("(A,F6.2,A,x,I4,x,A2)",
             {"Planform geometric center of gravity at ", m.cg_pct, " % from leading edge",
@@ -105,16 +105,20 @@ void data_block(Model& m) {
     f.write("(A16,x,F10.3,x,A)", {"z-coordinate Cp=", m.zcp, "m"});
 }
 
-// A percentage of the central chord with the same length in mm.
-void chord_share(Model& m, const char* label, double y, const char* unit) {
+// A percentage of the central chord with the same length in mm; a place the solver could not
+// give shows `missing` in both fields.
+void chord_share(Model& m, const char* label, double y, const char* unit,
+                 std::string_view missing) {
     const char* layout = std::string(unit) == "mm" ? "(A16,x,F10.2,x,A,x,I5,x,A2)"
                                                    : "(A16,x,F10.2,x,A,x,I5,x,A7)";
-    m.report.write(layout,
-                   {label, y * 10000 / m.rib(1, chord), "%", truncated(y * 1000), unit});
+    const Item mm = std::isfinite(y) ? Item{truncated(y * 1000)} : Item{y};
+    put(m, layout, {label, ratio(y * 10000, m.rib(1, chord)), "%", mm, unit}, missing);
 }
 
 void results_block(Model& m, bool extended) {
     RecordFile& f = m.report;
+    // Figures of a method that found no solution read so where they stand.
+    const std::string_view miss = m.equnsolved ? "no conv." : not_computed_text;
     const char* const n4 = "(A16,x,F10.4,x,A)";
     const char* const n3 = "(A16,x,F10.3,x,A)";
     f.free({});
@@ -126,58 +130,59 @@ void results_block(Model& m, bool extended) {
 
     f.free({});
     f.free({"Masses and wingload:"});
-    f.write("(A16,x,F10.3,x,A2,x,A)", {"Lines mass=", m.lmass, "kg", "(risers included)"});
-    f.write("(A16,x,F10.3,x,A2)", {"Risers mass=", m.rmass, "kg"});
-    f.write("(A16,x,F10.3,x,A2,3x,I2,x,A)",
-            {"Quickli mass=", m.eqmql, "kg", 2 * m.nrisers, "units"});
-    f.write("(A16,x,F10.3,x,A2)",
-            {"Total mass=", m.eqmql + m.lmass + m.wmass + m.pmass, "kg"});
-    f.write("(A16,x,F10.4,x,A2)", {"Wing flatS=", m.flat_area, "m2"});
-    f.write("(A16,x,F10.4,x,A2)", {"Wing projS=", m.proj_area, "m2"});
-    f.write("(A16,x,F10.3,x,A5,x,A)",
-            {"Wingload=", m.eqmass / m.flat_area, "kg/m2", "(using flat wing area)"});
-    f.write("(A16,x,F10.3,x,A5,x,A)",
-            {"Wingload=", m.eqmass / m.proj_area, "kg/m2", "(using projected wing area)"});
+    put(m, "(A16,x,F10.3,x,A2,x,A)", {"Lines mass=", m.lmass, "kg", "(risers included)"}, miss);
+    put(m, "(A16,x,F10.3,x,A2)", {"Risers mass=", m.rmass, "kg"}, miss);
+    put(m, "(A16,x,F10.3,x,A2,3x,I2,x,A)",
+        {"Quickli mass=", m.eqmql, "kg", 2 * m.nrisers, "units"}, miss);
+    put(m, "(A16,x,F10.3,x,A2)",
+        {"Total mass=", m.eqmql + m.lmass + m.wmass + m.pmass, "kg"}, miss);
+    put(m, "(A16,x,F10.4,x,A2)", {"Wing flatS=", m.flat_area, "m2"}, miss);
+    put(m, "(A16,x,F10.4,x,A2)", {"Wing projS=", m.proj_area, "m2"}, miss);
+    put(m, "(A16,x,F10.3,x,A5,x,A)",
+        {"Wingload=", ratio(m.eqmass, m.flat_area), "kg/m2", "(using flat wing area)"});
+    put(m, "(A16,x,F10.3,x,A5,x,A)",
+        {"Wingload=", ratio(m.eqmass, m.proj_area), "kg/m2", "(using projected wing area)"});
 
     f.free({});
     f.free({"Lines calculus:"});
-    f.write("(A16,x,F10.4,x,A,x,A)", {"Lines surf=", m.larea, "m2 (risers included)"});
-    f.write("(A16,x,F10.4,x,A2)", {"Risers surf=", m.rarea, "m2"});
-    f.write(n4, {"y-Lines drag=", m.eqyl, "m"});
-    f.write(n4, {"z-Lines drag=", m.eqzl, "m"});
-    f.write("(A16,x,F10.4)", {"Global Cdlines=", m.cdlines});
+    put(m, "(A16,x,F10.4,x,A,x,A)", {"Lines surf=", m.larea, "m2 (risers included)"}, miss);
+    put(m, "(A16,x,F10.4,x,A2)", {"Risers surf=", m.rarea, "m2"}, miss);
+    put(m, n4, {"y-Lines drag=", m.eqyl, "m"}, miss);
+    put(m, n4, {"z-Lines drag=", m.eqzl, "m"}, miss);
+    put(m, "(A16,x,F10.4)", {"Global Cdlines=", m.cdlines}, miss);
 
     f.free({});
     f.free({"Aerodynamic forces:"});
-    f.write("(A16,x,F10.4,x,F10.4,x,F10.4)", {"k1,k2,k=", m.eqk1, m.eqk2, m.eqk});
-    f.write(n4, {"Wing lift=", m.eqlift, "N"});
-    f.write(n4, {"Wing lift ex=", m.eqliftadj, "N"});
-    if (extended) f.write(n4, {"Wing lift tot=", m.eqlift + m.eqliftadj, "N"});
-    f.write(n4, {"Wing drag=", m.eqdrag, "N"});
-    f.write(n4, {"Wing drag ex=", m.eqdragadj, "N"});
-    if (extended) f.write(n4, {"Wing drag tot=", m.eqdrag + m.eqdragadj, "N"});
-    f.write(n4, {"Lines drag=", m.eqdlines, "N (risers included)"});
-    f.write(n4, {"Pilot drag=", m.eqdpilot, "N"});
-    f.write(n4, {"Total drag=", m.eqdtotal, "N"});
+    put(m, "(A16,x,F10.4,x,F10.4,x,F10.4)", {"k1,k2,k=", m.eqk1, m.eqk2, m.eqk}, miss);
+    put(m, n4, {"Wing lift=", m.eqlift, "N"}, miss);
+    put(m, n4, {"Wing lift ex=", m.eqliftadj, "N"}, miss);
+    if (extended) put(m, n4, {"Wing lift tot=", m.eqlift + m.eqliftadj, "N"}, miss);
+    put(m, n4, {"Wing drag=", m.eqdrag, "N"}, miss);
+    put(m, n4, {"Wing drag ex=", m.eqdragadj, "N"}, miss);
+    if (extended) put(m, n4, {"Wing drag tot=", m.eqdrag + m.eqdragadj, "N"}, miss);
+    put(m, n4, {"Lines drag=", m.eqdlines, "N (risers included)"}, miss);
+    put(m, n4, {"Pilot drag=", m.eqdpilot, "N"}, miss);
+    put(m, n4, {"Total drag=", m.eqdtotal, "N"}, miss);
     if (extended)
-        f.write(n4, {"Induced drag=", m.eqdi, "N (theoretical by AR, and included in wing drag)"});
+        put(m, n4, {"Induced drag=", m.eqdi,
+                    "N (theoretical by AR, and included in wing drag)"}, miss);
 
     if (extended) {
         f.free({});
         f.free({"Lift to Drag ratios:"});
-        f.write(n4, {"Wing Cl/Cd=", m.cl / m.cd});
-        f.write(n4, {"Cl*Cle/(Cd*Cde)=", m.cl * m.cle / (m.cd * m.cde)});
-        f.write(n4, {"L/(D+Dextra)=", m.eqlift / (m.eqdrag + m.eqdragadj)});
-        f.write(n4, {"L/(Drag total)=", m.eqlift / m.eqdtotal});
+        put(m, n4, {"Wing Cl/Cd=", ratio(m.cl, m.cd)});
+        put(m, n4, {"Cl*Cle/(Cd*Cde)=", ratio(m.cl * m.cle, m.cd * m.cde)});
+        put(m, n4, {"L/(D+Dextra)=", ratio(m.eqlift, m.eqdrag + m.eqdragadj)}, miss);
+        put(m, n4, {"L/(Drag total)=", ratio(m.eqlift, m.eqdtotal)}, miss);
     }
 
     f.free({});
     const char* const sp = "(A16,x,F10.3,x,A3,x,F10.2,x,A4)";
     const double v = m.eqspeed;
     const double vh = std::cos(m.eqgamma) * v, vz = std::sin(m.eqgamma) * v;
-    f.write(sp, {"Theoric speed=", v, "m/s", v * kmh_per_ms, "km/h"});
-    f.write(sp, {"Horiz speed=", vh, "m/s", vh * kmh_per_ms, "km/h"});
-    f.write(sp, {"Vert speed=", vz, "m/s", vz * kmh_per_ms, "km/h"});
+    put(m, sp, {"Theoric speed=", v, "m/s", v * kmh_per_ms, "km/h"}, miss);
+    put(m, sp, {"Horiz speed=", vh, "m/s", vh * kmh_per_ms, "km/h"}, miss);
+    put(m, sp, {"Vert speed=", vz, "m/s", vz * kmh_per_ms, "km/h"}, miss);
 
     f.free({});
     f.free({"Mass centers:"});
@@ -191,8 +196,8 @@ void results_block(Model& m, bool extended) {
                    {"Total mc:", m.eqcgy, m.eqcgz}};
     for (const auto& c : centres) {
         f.write("(A16)", {c.name});
-        f.write(n3, {"y=", c.y, "m"});
-        f.write(n3, {"z=", c.z, "m"});
+        put(m, n3, {"y=", c.y, "m"}, miss);
+        put(m, n3, {"z=", c.z, "m"}, miss);
     }
 
     f.free({});
@@ -201,28 +206,28 @@ void results_block(Model& m, bool extended) {
     f.write("(A,A)", {"These results are ", "for informational purposes only!"});
     f.write("(A,A)", {"The REAL design parameters ",
                       "must be entered manually in section 8 of canopywrights.txt"});
-    f.write("(A16,x,F10.3,x,A3)", {"Theta=", m.eqpitch * 180 / m.pi, "deg"});
-    f.write("(A16,x,F10.3,x,A3)", {"Gamma=", m.eqgamma * 180 / m.pi, "deg"});
-    f.write("(A16,x,F10.3)", {"Glide ratio=", m.eqgr});
-    f.write(n3, {"Main-K x-coord=", m.karab_dist / 200, "m"});
-    f.write(n3, {"Main-K y-coord=", m.eqypilot, "m"});
-    f.write(n3, {"Main-K z-coord=", m.zkarab / 100, "m"});
-    chord_share(m, "Cp %=", m.ycp, "mm");
-    chord_share(m, "Pp %=", m.eqyk, "mm");
-    chord_share(m, "Calage %=", m.eqypilot, "mm (Py)");
+    put(m, "(A16,x,F10.3,x,A3)", {"Theta=", m.eqpitch * 180 / m.pi, "deg"}, miss);
+    put(m, "(A16,x,F10.3,x,A3)", {"Gamma=", m.eqgamma * 180 / m.pi, "deg"}, miss);
+    put(m, "(A16,x,F10.3)", {"Glide ratio=", m.eqgr}, miss);
+    put(m, n3, {"Main-K x-coord=", m.karab_dist / 200, "m"}, miss);
+    put(m, n3, {"Main-K y-coord=", m.eqypilot, "m"}, miss);
+    put(m, n3, {"Main-K z-coord=", m.zkarab / 100, "m"}, miss);
+    chord_share(m, "Cp %=", m.ycp, "mm", miss);
+    chord_share(m, "Pp %=", m.eqyk, "mm", miss);
+    chord_share(m, "Calage %=", m.eqypilot, "mm (Py)", miss);
 
     if (!extended) return;
     f.free({});
     f.free({"Complements:"});
-    chord_share(m, "Pp-Py %=", m.eqyk - m.eqypilot, "mm");
-    chord_share(m, "Py-Cp %=", m.eqypilot - m.ycp, "mm");
-    chord_share(m, "Pp-Cp %=", m.eqyk - m.ycp, "mm");
-    f.write("(A16,x,I4,x,A)",
-            {"wcg-wcp=", truncated(m.eqdcp), "mm Distance(wingcg(y,z),wingcp(y,z))"});
-    f.write("(A16,x,I4,x,A)",
-            {"wcg_y-wcp_y=", truncated((m.wcgy * cm_to_m - m.ycp) * 1000), "mm"});
-    f.write("(A16,x,I4,x,A)",
-            {"wcg_z-wcp_z=", truncated((m.wcgz * cm_to_m - m.zcp) * 1000), "mm"});
+    chord_share(m, "Pp-Py %=", m.eqyk - m.eqypilot, "mm", miss);
+    chord_share(m, "Py-Cp %=", m.eqypilot - m.ycp, "mm", miss);
+    chord_share(m, "Pp-Cp %=", m.eqyk - m.ycp, "mm", miss);
+    put(m, "(A16,x,I4,x,A)",
+        {"wcg-wcp=", truncated(m.eqdcp), "mm Distance(wingcg(y,z),wingcp(y,z))"}, miss);
+    put(m, "(A16,x,I4,x,A)",
+        {"wcg_y-wcp_y=", truncated((m.wcgy * cm_to_m - m.ycp) * 1000), "mm"}, miss);
+    put(m, "(A16,x,I4,x,A)",
+        {"wcg_z-wcp_z=", truncated((m.wcgz * cm_to_m - m.zcp) * 1000), "mm"}, miss);
 }
 
 void drag_table(Model& m) {

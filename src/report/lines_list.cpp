@@ -4,6 +4,7 @@
 
 #include "dxf/dxf.hpp"
 #include "report/report.hpp"
+#include "report/report_common.hpp"
 
 namespace cpw {
 
@@ -54,8 +55,10 @@ std::string line_label(const Model& m, int i, char previous) {
 }
 
 void line_totals(Model& m, RecordFile& f) {
-    f.write("(A,A,x,F8.2,x,A)", {"Total line lengths ", "(without loops) = ", m.totlen, "m"});
-    f.write("(A,A,x,F8.2,x,A)", {"Total line lengths ", "(with loops) = ", m.totlenl, "m"});
+    put_lengths(m, f, "(A,A,x,F8.2,x,A)",
+                {"Total line lengths ", "(without loops) = ", m.totlen, "m"}, {2});
+    put_lengths(m, f, "(A,A,x,F8.2,x,A)",
+                {"Total line lengths ", "(with loops) = ", m.totlenl, "m"}, {2});
     f.free({"(loops lengths according section 34 ", "or internal predefined values)"});
     f.free({});
     f.free({"Minimal lengths by types, including loops:"});
@@ -64,9 +67,10 @@ void line_totals(Model& m, RecordFile& f) {
         if (!(m.ltlen(t) >= 1.0)) continue;
         const std::string label = text30(m.ltlabel[t]);
         const std::string mat = text30(m.ltmat[t]);
-        f.write("(A5,x,I2,x,F7.2,x,A,x,A15,x,A15,x,F6.2,x,A2,x,A4,x,F6.2,x,A2)",
-                {"Type ", m.ltnum(t), m.ltlen(t) / 50, "m", std::string_view(label),
-                 std::string_view(mat), m.lta(t), "mm", "loop", m.ltlooplen(t), "cm"});
+        put_lengths(m, f, "(A5,x,I2,x,F7.2,x,A,x,A15,x,A15,x,F6.2,x,A2,x,A4,x,F6.2,x,A2)",
+                    {"Type ", m.ltnum(t), m.ltlen(t) / 50, "m", std::string_view(label),
+                     std::string_view(mat), m.lta(t), "mm", "loop", m.ltlooplen(t), "cm"},
+                    {2, 9});
     }
 }
 
@@ -100,14 +104,23 @@ void lines_list(Model& m) {
         if (i == m.nlmain + 1) blank_heading(f, "Brake lines");
         const int t = own_type(m, i);
         const std::string label = t ? text30(m.ltlabel[t]) : text30("");
-        f.write("(I3,3x,A4,3x,F5.1,A,x,I2,x,A15,x,F6.2,x,A2)",
-                {i, std::string_view(m.llabel[i]), m.llene(i), " cm  -  type",
-                 m.corda(i, ctyplev + m.corda(i, clev)), std::string_view(label),
-                 t ? m.lta(t) : 0.0, "mm"});
+        // The length a workshop cuts the line to: never hidden by its field.
+        put_lengths(m, f, "(I3,3x,A4,3x,F5.1,A,x,I2,x,A15,x,F6.2,x,A2)",
+                    {i, std::string_view(m.llabel[i]), m.llene(i), " cm  -  type",
+                     m.corda(i, ctyplev + m.corda(i, clev)), std::string_view(label),
+                     t ? m.lta(t) : 0.0, "mm"},
+                    {2});
     }
 
     f.free({});
     line_totals(m, f);
+    // One warning for the report and the list together, which are written by now.
+    if (m.not_computed > 0) {
+        const std::string n = std::to_string(m.not_computed);
+        m.console.free({"Warning: " + n + (m.not_computed == 1 ? " figure" : " figures") +
+                        " of cpw-out.txt and lines.txt cannot be computed (a zero divisor, or an "
+                        "equilibrium without solution) and read \"n/a\" or \"no conv.\""});
+    }
 
     const double f07 = static_cast<double>(0.7f);
     const double s = m.xkf;

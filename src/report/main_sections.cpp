@@ -6,6 +6,7 @@
 #include <string>
 
 #include "report/report.hpp"
+#include "report/report_common.hpp"
 
 namespace cpw {
 
@@ -76,21 +77,22 @@ void section1(Model& m) {
     f.free({dashes49});
     f.write("(A,1x,F5.2,A,F6.1,A)", {"Flat area = ", sf, " m2 ", sf * ft2_per_m2, " ft2"});
     f.write("(A,1x,F5.2,A,F6.1,A)", {"Flat span = ", bf, " m  ", bf / m_per_ft, " ft"});
-    f.write("(A,3x,F4.2)", {"Flat A/R = ", m.flat_ar});
+    put(m, "(A,3x,F4.2)", {"Flat A/R = ", ratio(bf * bf, sf)});
     f.free({});
     f.write("(A,1x,F5.2,A,F6.1,A)", {"Projected area = ", sp, " m2 ", sp * ft2_per_m2, " ft2"});
     f.write("(A,1x,F5.2,A,F6.1,A)", {"Projected span = ", bp, " m  ", bp / m_per_ft, " ft"});
-    f.write("(A,1x,F4.2)", {"Projected A/R =   ", m.proj_ar});
-    f.write("(A,5x,F5.2)", {"Flattening = ", (sf - sp) / sf});
+    put(m, "(A,1x,F4.2)", {"Projected A/R =   ", ratio(bp * bp, sp)});
+    put(m, "(A,5x,F5.2)", {"Flattening = ", ratio(sf - sp, sf)});
     f.free({});
     f.write("(A)", {"More geometric parameters:"});
     f.write("(A,1x,F5.2,A)", {"Vault arrow = ", arrow, " m"});
-    f.write("(A,1x,F5.2)", {"Proj_span/arrow = ", bp / arrow});
+    // A flat vault has no arrow to compare the span with.
+    put(m, "(A,1x,F5.2)", {"Proj_span/arrow = ", ratio(bp, arrow)});
     f.write("(A,1x,F5.2,A)",
             {"Line heigth (included risers) = ", (m.riser_length + m.line_height) / 100, " m"});
-    f.write("(A,1x,F5.2)", {"Proj_span/Line_heigth = ", bp * 100 / m.line_height});
+    put(m, "(A,1x,F5.2)", {"Proj_span/Line_heigth = ", ratio(bp * 100, m.line_height)});
     f.write("(A,2x,F5.2,A)", {"Karabiners - wingtip = ", dk, " m"});
-    f.write("(A,1x,F5.2)", {"Proj_span/(Karabiners - wingtip) = ", bp / dk});
+    put(m, "(A,1x,F5.2)", {"Proj_span/(Karabiners - wingtip) = ", ratio(bp, dk)});
     f.free({});
     f.write("(A,F5.2,A)",
             {"Planform geometric center of gravity at ", m.cg_pct, " % from leading edge"});
@@ -155,10 +157,12 @@ void section4(Model& m) {
     f.free({"Line-plan- level- order- ap  - r - row - rib -  L    -   length -length_e - load "
             "(Kg) - Type"});
     f.free({std::string(94, '-')});
+    // The lengths a workshop cuts from: a line of 10 m or more still reads in full.
     for (int l = 1; l <= nl; ++l)
-        f.write("(8(I3,3x),A,3x,2(F6.2,3x),F7.2,7x,I2)",
-                {l, C(l, cplan), C(l, clev), C(l, cord), C(l, cnpath), C(l, cnlev), C(l, crow),
-                 C(l, crib), " L = ", m.llen(l), m.llene(l), m.lload(l), level_type(m, l)});
+        put_lengths(m, f, "(8(I3,3x),A,3x,2(F6.2,3x),F7.2,7x,I2)",
+                    {l, C(l, cplan), C(l, clev), C(l, cord), C(l, cnpath), C(l, cnlev), C(l, crow),
+                     C(l, crib), " L = ", m.llen(l), m.llene(l), m.lload(l), level_type(m, l)},
+                    {9, 10});
     f.free({});
     line_totals(m, f);
     f.free({});
@@ -166,8 +170,10 @@ void section4(Model& m) {
     f.free({});
     f.free({"Line - Lenght - LenghtL - Weight(g) - Area(mm2)", " -  x   -   y   -   z"});
     for (int l = 1; l <= nl; ++l)
-        f.write("(I3,7(x,F9.2))", {l, m.llenm(l), m.llenl(l), m.lweight(l), m.lsurf(l),
-                                   m.xlmid(l), m.ylmid(l), m.zlmid(l)});
+        put_lengths(m, f, "(I3,7(x,F9.2))",
+                    {l, m.llenm(l), m.llenl(l), m.lweight(l), m.lsurf(l), m.xlmid(l), m.ylmid(l),
+                     m.zlmid(l)},
+                    {1, 2});
     f.free({});
     f.write("(A,x,F8.3,x,A2)", {"Total lines weight included risers:", m.lmass, "kg"});
     f.write("(A,x,F8.3,x,A2)", {"Total lines area included risers:", m.larea, "m2"});

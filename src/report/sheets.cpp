@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "records/fitted.hpp"
 #include "dxf/dxf.hpp"
 #include "report/report.hpp"
 
@@ -125,7 +126,9 @@ void line_list(Model& m, double x0, double y0, double s, int first, int last) {
     for (int i = first; i <= last; ++i) {
         k += 18.0f;
         txt(m, x0 - 500 * s, at(y0, k, s), h, 0,
-            format("(I3,3x,A4,3x,F5.1)", {i, std::string_view(m.llabel[i]), m.llene(i)}), 7);
+            format_fitted("(I3,3x,A4,3x,F5.1)", {i, std::string_view(m.llabel[i]), m.llene(i)},
+                          {2}),
+            7);
     }
 }
 

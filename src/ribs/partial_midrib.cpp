@@ -103,9 +103,8 @@ void partial_midrib(Model& m, int i, double x0, double y0) {
     const double ox = to_single(kx + s * std::sin(a));
     const double oy = to_single(ky + s * std::cos(a));
     corner(jc, ox, oy, kx, ky);
-    // The run ends at the cut point: the allowance corner beside it is no part of the seam
-    // that the panel's middle-rib line matches.
-    lex = lex + span_of(pu(jc), pv(jc), kx, ky);
+    // The run is measured to the allowance corner beside the cut point.
+    lex = lex + span_of(pu(jc), pv(jc), ox, oy);
 
     double& lin = m.rib(i, mrlenin);
     lin = 0;
@@ -119,7 +118,7 @@ void partial_midrib(Model& m, int i, double x0, double y0) {
     const double ox2 = to_single(lx + s * std::sin(a2));
     const double oy2 = to_single(ly - s * std::cos(a2));
     corner(jl, ox2, oy2, lx, ly);
-    lin = lin + span_of(pu(jl), pv(jl), lx, ly);
+    lin = lin + span_of(pu(jl), pv(jl), ox2, oy2);
 
     piece(kx, ky, lx, ly, col_seam, 0);
     piece(kx, ky, lx, ly, col_seam, cut);

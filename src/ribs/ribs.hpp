@@ -28,7 +28,8 @@ void rib_advance(Model& m, int i);
 // ---- pieces of the first pass
 // Partial middle rib of cell i-1..i, cut from rib i-1 at midrib(i) % of its chord from the
 // trailing edge and drawn half a row above rib i's place (x0, y0), on both copies; sets
-// mrlenex/mrlenin(i) (the profile's length from the trailing edge to the cut) and
+// mrlenex/mrlenin(i) (the profile's length from the trailing edge to the cut segment and on
+// to the allowance corner beside the cut) and
 // mrcutex/mrcutin(i) (the segment holding the cut). A cut that the profile does not hold stops
 // the run.
 void partial_midrib(Model& m, int i, double x0, double y0);

@@ -98,6 +98,19 @@ TEST_P(Stretch, SeamsMoveTowardsTheRibByTheFractionAsked) {
         for (int j = 1; j <= jv / 2; ++j) EXPECT_EQ(m.u(i, j, kseaml), twin.u(i, j, kseaml));
         for (int j = (jf + je) / 2; j <= je; ++j) EXPECT_EQ(m.v(i, j, kseamr), twin.v(i, j, kseamr));
     }
+    // Neither the stretch nor the width restoration moves a cut line: they stay where the skin
+    // tension put them (the unfitted twin rebuilds its right cut point at the inlet).
+    for (int i = i0; i <= m.nribs - 1; ++i) {
+        SCOPED_TRACE("panel " + std::to_string(i));
+        for (int j = 1; j <= je; ++j) {
+            if (j > jv && j < jf) continue;
+            for (int k : {kcutl, kcutr}) {
+                if (k == kcutr && j == jv) continue;
+                EXPECT_EQ(m.u(i, j, k), twin.u(i, j, k)) << j;
+                EXPECT_EQ(m.v(i, j, k), twin.v(i, j, k)) << j;
+            }
+        }
+    }
     // Rib 1 on the centre line: the panel at its left is the mirror of the one at its right.
     if (c.on_centre) {
         EXPECT_EQ(post.expl[1], post.expr[1]);
@@ -133,6 +146,7 @@ void make_tapered_wing(Model& m, double taper) {
 
 struct WidthCase {
     double taper, tension;
+    double upper_sense;  // the sign of the upper-surface turn the panels get
 };
 
 inline void PrintTo(const WidthCase& c, std::ostream* os) {
@@ -142,14 +156,60 @@ inline void PrintTo(const WidthCase& c, std::ostream* os) {
 class WidthRestoration : public ::testing::TestWithParam<WidthCase> {};
 
 // The stretch changes a panel's width at the inlet; turning its left seams gives it back,
-// whether the panel came out wider or narrower.
+// whether the panel came out wider or narrower. The turn changes each segment's angle by its
+// quadrant, in the sense that brings the width back.
 TEST_P(WidthRestoration, PanelsGetTheirInletWidthBack) {
     const WidthCase c = GetParam();
     auto mp = std::make_unique<Model>();
     Model& m = *mp;
     make_tapered_wing(m, c.taper);
     scale_tension(m, c.tension);
+    // The same wing unfitted: the stretch keeps every segment's direction, so the directions
+    // that differ from the twin's were changed by the restoration's turn.
+    auto tp = std::make_unique<Model>();
+    Model& twin = *tp;
+    make_tapered_wing(twin, c.taper);
+    scale_tension(twin, c.tension);
+    twin.ndif = 0;
+    develop(twin);
     develop(m);
+    int turned = 0;
+    for (int i = 1; i <= m.nribs - 1; ++i) {
+        const dev::Range r = dev::range(m, i);
+        for (const bool upper : {true, false}) {
+            SCOPED_TRACE("panel " + std::to_string(i) + (upper ? " upper" : " lower"));
+            // The left seam's zone: the points the fitting moved, and the one it turns about.
+            int first = 0, last = 0;
+            for (int j = upper ? 1 : r.jf; j <= (upper ? r.jv : r.je); ++j)
+                if (m.u(i, j, kseaml) != twin.u(i, j, kseaml) ||
+                    m.v(i, j, kseaml) != twin.v(i, j, kseaml)) {
+                    if (first == 0) first = j;
+                    last = j;
+                }
+            if (first == 0) continue;
+            if (upper) first -= 1;
+            else last += 1;
+            // Every segment's angle from the u axis changes by one turn, in its own quadrant:
+            // a segment running below the axis turns the other way round from one above it.
+            std::vector<double> change;
+            for (int j = first; j < last; ++j) {
+                const double du = m.u(i, j + 1, kseaml) - m.u(i, j, kseaml);
+                const double dv = m.v(i, j + 1, kseaml) - m.v(i, j, kseaml);
+                const double tu = twin.u(i, j + 1, kseaml) - twin.u(i, j, kseaml);
+                const double tv = twin.v(i, j + 1, kseaml) - twin.v(i, j, kseaml);
+                EXPECT_TRUE((du > 0) == (tu > 0) && (dv > 0) == (tv > 0)) << j;
+                change.push_back(std::fabs(std::atan(dv / du)) - std::fabs(std::atan(tv / tu)));
+            }
+            for (double d : change) EXPECT_NEAR(d, change.front(), 1e-9);
+            if (std::fabs(change.front()) < 1e-7) continue;
+            ++turned;
+            // The upper turn adds to the angles, the lower one takes off, unless that would
+            // take the width further off: on the upper surface under an inverse law.
+            const double sense = upper ? c.upper_sense : -1.0;
+            EXPECT_GT(sense * change.front(), 0.0);
+        }
+    }
+    EXPECT_GE(turned, 3);
     for (int i = 1; i <= m.nribs - 1; ++i) {
         SCOPED_TRACE("panel " + std::to_string(i));
         EXPECT_LT(std::fabs(m.rib(i, lewex) - m.rib(i, lewex0)), 0.01);
@@ -160,8 +220,8 @@ TEST_P(WidthRestoration, PanelsGetTheirInletWidthBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Drifts, WidthRestoration,
-                         ::testing::Values(WidthCase{6.0, 5.0}, WidthCase{6.0, -5.0},
-                                           WidthCase{12.0, 3.0}, WidthCase{12.0, -3.0}),
+                         ::testing::Values(WidthCase{6.0, 5.0, 1.0}, WidthCase{6.0, -5.0, -1.0},
+                                           WidthCase{12.0, 3.0, 1.0}, WidthCase{12.0, -3.0, -1.0}),
                          [](const auto& p) {
                              return "Taper" + std::to_string(static_cast<int>(p.param.taper)) +
                                     (p.param.tension < 0 ? "InverseTension" : "Tension");
@@ -211,6 +271,26 @@ TEST_P(LeadingEdgeAdjustment, SeamsAlongARibComeToFit) {
     }
     EXPECT_NEAR(dist(m.u(2, jv, kseamr), m.v(2, jv, kseamr), x10[jv - 1], y10[jv - 1]),
                 std::fabs(m.rib(3, adjdif)), 1e-9);
+    // The right cut line over the bent zone lies one allowance outside the bent seam, on the
+    // right of each segment, also where the seam leans left (du < 0): on a wing whose chords
+    // grow outwards the seams near the inlet run up and to the left, and the offset of fixed
+    // signs (sin a, -cos a) would put the cut line inside the panel there.
+    int leaning_left = 0;
+    for (int p = 1; p <= m.nribs - 2; ++p)
+        for (int j = j0; j <= jv; ++j) {
+            SCOPED_TRACE("panel " + std::to_string(p) + ", point " + std::to_string(j));
+            const double du = m.u(p, j, kseamr) - m.u(p, j - 1, kseamr);
+            const double dv = m.v(p, j, kseamr) - m.v(p, j - 1, kseamr);
+            const double cu = m.u(p, j, kcutr) - m.u(p, j, kseamr);
+            const double cv = m.v(p, j, kcutr) - m.v(p, j, kseamr);
+            // Half a mm: the fixed signs come within a tenth of a mm where the seam runs
+            // almost straight up, and a whole allowance or more off where it leans left.
+            EXPECT_NEAR((cu * dv - cv * du) / std::hypot(du, dv), m.sewex_lat / 10, 0.05);
+            if (du < 0 && dv > 0) ++leaning_left;
+        }
+    if (c.taper < 0) {
+        EXPECT_GT(leaning_left, 10);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Tapers, LeadingEdgeAdjustment,

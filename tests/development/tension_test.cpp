@@ -136,6 +136,48 @@ TEST_P(Tension, LowerSeamsLieAtTheAskedWidth) {
 INSTANTIATE_TEST_SUITE_P(Laws, Tension, ::testing::ValuesIn(cases()),
                          [](const auto& p) { return std::string(p.param.name); });
 
+// On a wing whose chords shrink fast outwards the developed lower edges curve over to run up
+// and to the left; the seam points still lie square to their sides and outside the panel,
+// where an offset of fixed signs, right only for a side rising to the right, would set them
+// more than an allowance off.
+TEST(Tension, LowerSeamsStayOutsideWhereTheEdgesLeanLeft) {
+    auto mp = std::make_unique<Model>();
+    Model& m = *mp;
+    WingShape shape;
+    shape.nribs = 6;
+    shape.taper = 12.0;
+    make_wing(m, shape);
+    const LawCase& c = cases().front();
+    set_law(m, c, 3);
+    m.ndif = 0;
+    develop(m);
+    int leaning_left = 0;
+    for (int i = 1; i <= m.nribs - 1; ++i) {
+        SCOPED_TRACE("panel " + std::to_string(i));
+        const dev::Range r = dev::range(m, i);
+        for (int j = r.jf; j <= r.je - 1; ++j) {
+            leaning_left += (m.pl2x(i, j) < m.pl1x(i, j)) + (m.pr2x(i, j) < m.pr1x(i, j));
+            // The cut point one allowance outside the seam point, square to the side.
+            for (int side : {-1, 1}) {
+                SCOPED_TRACE("side " + std::to_string(side) + ", point " + std::to_string(j + 1));
+                const double tx =
+                    side < 0 ? m.pl2x(i, j) - m.pl1x(i, j) : m.pr2x(i, j) - m.pr1x(i, j);
+                const double ty =
+                    side < 0 ? m.pl2y(i, j) - m.pl1y(i, j) : m.pr2y(i, j) - m.pr1y(i, j);
+                const int seam = side < 0 ? kseaml : kseamr, cut = side < 0 ? kcutl : kcutr;
+                const double dx = m.u(i, j + 1, cut) - m.u(i, j + 1, seam);
+                const double dy = m.v(i, j + 1, cut) - m.v(i, j + 1, seam);
+                EXPECT_NEAR(side * (dx * ty - dy * tx) / std::hypot(tx, ty), m.sewin_lat / 10,
+                            0.05);
+            }
+        }
+        const double w = m.rib(i, wpanin);
+        expect_widths(m, i, {-1, r.jf, r.je, m.rib(i, lenin), w}, c.asked);
+        expect_widths(m, i, {1, r.jf, r.je, m.rib(i + 1, lenin), w}, c.asked);
+    }
+    EXPECT_GT(leaning_left, 50);
+}
+
 }  // namespace
 
 }  // namespace cpw::testing

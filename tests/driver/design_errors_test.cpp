@@ -127,6 +127,18 @@ const std::vector<Bad> bad_files = {
     {"pair naming another level", {{9, lines9("3 1 1 2 1 2 2 0 0 1 3")}}, "",
      "3 1 1 2 1 2 2 0 0 1 3",
      "path 2 of plan 1: the pair of level 3 is (2, 2); its first number is the level, 3"},
+    {"path without its top line", {{9, lines9("3 1 1 2 1 0 0 0 0 1 3")}}, "",
+     "3 1 1 2 1 0 0 0 0 1 3",
+     "path 2 of plan 1: it has 3 line levels but no line at level 3 (its pair is 0 0)"},
+    {"line hanging from two lines",
+     {{9, "9. LINES\nt\nt\n1\n1\n2\n4 1 1 2 1 3 1 4 1 1 2\n4 1 1 2 2 3 1 4 2 1 3\n"}}, "",
+     "4 1 1 2 2 3 1 4 2 1 3",
+     "path 2 of plan 1: line 3 1 hangs from line 2 2 here but from line 2 1 on path 1 of plan 1 "
+     "(line "},
+    {"brake rows sharing a top line",
+     {{10, "10. BRAKES\nt\nt\n120\n2\n3 1 1 2 1 3 1 0 0 6 7.25\n3 1 1 2 1 3 1 0 0 6 8.5\n"}},
+     "", "3 1 1 2 1 3 1 0 0 6 8.5",
+     "section 10 (brakes): brake path 2: line 3 1 is also on brake path 1 (line "},
     {"brake on rib 9 of 8",
      {{10, "10. BRAKES\nt\nt\n120\n1\n3 1 1 2 1 3 1 0 0 6 9.5\n"}}, "", "",
      "brake path 1: the attachment rib is 9.5"},
@@ -138,6 +150,40 @@ const std::vector<Bad> bad_files = {
      "row 1: the rib of a three-cell VH rib is 7"},
     {"section-12 anchor 7", {{12, rows12("1 1 3 7 4 2 5 0 0 0\n", 1)}}, "", "",
      "row 1: the anchor on the first rib is 7"},
+    // diagonal ribs: three ribs with the centre rib's anchors, a start and an end row
+    {"diagonal on the tip rib", {{12, rows12("1 5 8 1 1 1 45 45 50 2\n", 1)}}, "", "1 5 8 1",
+     "row 1 (diagonal rib): the centre rib is 8; the diagonal runs from rib r-1 to rib r+1, so "
+     "r is 1 to 7"},
+    {"diagonal left of rib 1 on the centre line", {{12, rows12("1 5 1 1 1 1 45 45 50 2\n", 1)}},
+     "", "1 5 1 1", "rib 1 lies on the centre line, so there is no cell left of it"},
+    {"diagonal anchor 5 of 4", {{12, rows12("1 5 3 5 1 1 45 45 50 2\n", 1)}}, "", "1 5 3 5",
+     "row 1 (diagonal rib): the anchor is 5; rib 3 has 4 anchors"},
+    {"diagonal opening deeper than the piece", {{12, rows12("1 5 3 1 1 1 45 45 250 2\n", 1)}},
+     "", "1 5 3 1", "row 1 (diagonal rib): the opening depth is 250 %"},
+    {"diagonal tab of no width", {{12, rows12("1 5 3 1 1 1 45 45 50 0\n", 1)}}, "", "1 5 3 1",
+     "the tab half width around an anchor is 0"},
+    {"diagonal start row alone",
+     {{12, rows12("1 5 3 1 1 1 45 45 50 2\n2 5 3 3 1 1 45 45 50 2\n3 5 4 4 1 1 45 45 50 2\n",
+                  3)}},
+     "", "1 5 3 1",
+     "row 1 starts a diagonal rib on rib 3 at anchor 1, and no later row of type 5 on rib 3 "
+     "ends it at anchor 4"},
+    {"diagonal end row before its start",
+     {{12, rows12("1 1 3 2 4 2 5 0 0 0\n2 15 3 4 1 1 45 45 50 2\n3 5 3 1 1 1 45 45 50 2\n", 3)}},
+     "", "2 15 3 4",
+     "row 2 ends a diagonal rib on rib 3 at anchor 4, and no earlier row of type 5 on rib 3 "
+     "starts it at anchor 1"},
+    {"three-cell VH rib past the anchor rows",
+     {{12, rows12("1 1 3 2 4 2 5 0 0 0\n2 4 3 5 1 1 8 10 0 45\n", 2)}}, "", "2 4 3 5 1 1",
+     "row 2: the anchor of the three-cell VH rib is 5, but rib 2 has 4 anchor rows"},
+    {"three-cell VH rib without width", {{12, rows12("1 4 3 2 1 1 0 10 50 90\n", 1)}}, "",
+     "1 4 3 2 1 1 0", "row 1: the half widths of the three-cell VH rib are 0 and 10"},
+    {"type-6 line without length on its first rib",
+     {{12, rows12("1 6 3 50 50 -4 5 6 30 50 3 4\n", 1)}}, "", "1 6 3 50 50 -4",
+     "row 1: the line on the first rib reaches -4"},
+    {"type-6 line without length on its second rib",
+     {{12, rows12("1 1 3 2 4 2 5 0 0 0\n2 6 3 50 50 4 5 6 30 50 0 0\n", 2)}}, "",
+     "2 6 3 50 50 4 5 6 30 50 0 0", "row 2: the line on the second rib reaches 0"},
     {"101 colour groups", {{16, "16. COLORS\nt\nt\n101\n"}}, "", "",
      "the number of colour groups is 101"},
     {"colour group of 101 marks", {{15, "15. COLORS\nt\nt\n1\n3 101\n"}}, "", "",
@@ -231,6 +277,27 @@ TEST(DesignErrors, EveryBadFileStopsWithAMessageNamingTheFault) {
                 EXPECT_EQ(e.line, line) << what;
             }
         }
+    }
+}
+
+TEST(DesignErrors, DiagonalRibNeedsTheAnchorCountOfItsCentreRibOnBothSides) {
+    auto m = model();
+    m->rib(4, nanchor) = 3;
+    const std::string file =
+        text({{12, rows12("1 1 3 2 4 2 5 0 0 0\n2 5 3 1 1 1 45 45 50 2\n3 5 3 4 1 1 45 45 50 2\n",
+                          3)}});
+    try {
+        read(*m, file);
+        ADD_FAILURE() << "no error";
+    } catch (const RunError& e) {
+        const std::string what = e.what();
+        EXPECT_NE(what.find("row 2 (diagonal rib): rib 4 has 3 anchors and rib 3 has 4"),
+                  std::string::npos)
+            << what;
+        const size_t at = file.find("2 5 3 1");
+        EXPECT_EQ(e.line, 1 + static_cast<int>(std::count(file.begin(),
+                                                           file.begin() + static_cast<long>(at),
+                                                           '\n')));
     }
 }
 

@@ -96,7 +96,7 @@ TEST(DesignSections, ExtendedPathsGiveTheirLineTypes) {
                        "3\n"
                        "4 1 1 2 1 3 1 4 1 1 3 types 1 2 3 4\n"
                        "2 1 1 2 2 0 0 0 0 2 5 types 1 5\n"
-                       "3 1 1 2 1 3 3 0 0 3 6 types 1 2 6\n"}}));
+                       "3 1 1 2 3 3 3 0 0 3 6 types 1 2 6\n"}}));
     EXPECT_EQ(m->linesext, 1);
     EXPECT_EQ(m->mc(1, 1, mtype + 3), 4);
     EXPECT_EQ(m->mc(1, 2, mtype), 1);
@@ -134,12 +134,13 @@ TEST(DesignSections, BrakeRowsSplitTheirAttachmentRib) {
 // type-6 row whole, and the rows after it stay in step.
 TEST(DesignSections, Section12ReadsTypeSixRowsWholeOnTheSecondPass) {
     auto m = model(2.0);
-    read(*m, text({{12, "12. H V VH RIBS\nt\nt\n4\n100 50\n"
+    read(*m, text({{12, "12. H V VH RIBS\nt\nt\n5\n100 50\n"
                         "1 1 3 2 4 2 5 0 0 0 extra values 9 9\n"
                         "2 6 3 50 50 4 5 6 30 50 3 4\n"
                         "3 2 5 2 1 1 8 10 0 45\n"
-                        "4 5 4 1 1 1 20 25 30 2\n"}}));
-    EXPECT_EQ(m->nhvr, 4);
+                        "4 5 4 1 1 1 20 25 30 2\n"
+                        "5 5 4 4 1 1 20 25 30 2\n"}}));
+    EXPECT_EQ(m->nhvr, 5);
     EXPECT_EQ(m->hvr_dx, 100.0);
     // type 1: half width follows wscale; the second rib and anchor as read
     EXPECT_EQ(m->hvr(1, hvtype), 1.0);
@@ -165,13 +166,14 @@ TEST(DesignSections, Section12ReadsTypeSixRowsWholeOnTheSecondPass) {
 TEST(DesignSections, PercentRowsBecomeWidthsOfTheirRibsChords) {
     // chords: rib 4 170, rib 5 160, rib 6 150, rib 7 140 cm
     auto m = model(3.0);
-    read(*m, text({{12, "12. H V VH RIBS\nt\nt\n6\n100 50\n"
+    read(*m, text({{12, "12. H V VH RIBS\nt\nt\n7\n100 50\n"
                         "1 13 5 2 1 1 4 10 0 0\n"
                         "2 11 5 2 6 2 5 0 0 0\n"
                         "3 14 5 2 1 1 10 20 30 0\n"
                         "4 16 5 40 50 10 20 6 50 50 30 40\n"
                         "5 3 5 2 0 0 10 20 1 0\n"
-                        "6 15 5 1 1 1 20 25 30 10\n"}}));
+                        "6 15 5 1 1 1 20 25 30 10\n"
+                        "7 15 5 4 1 1 20 25 30 10\n"}}));
     const double eps = 1e-12;
     // type 13 on rib 5, column 8 = 10 %: widths in % of each rib's own chord
     EXPECT_EQ(m->hvr(1, hvtype), 3.0);

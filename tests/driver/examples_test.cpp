@@ -95,10 +95,17 @@ TEST(Examples, DoubleSurfaceValuesAsWritten) {
     EXPECT_EQ(m.brake_y(5), 6.0);
     EXPECT_EQ(m.ram_h2(2), 160.0);
     // 12: the percent rows become type 3 in cm
-    EXPECT_EQ(m.nhvr, 5);
+    EXPECT_EQ(m.nhvr, 9);
     EXPECT_EQ(m.hvr(3, hvtype), 3.0);
     EXPECT_DOUBLE_EQ(m.hvr(3, hvp7), 2.5 / 100 * m.rib(10, chord));
     EXPECT_EQ(m.hvr(5, hvtype), 1.0);
+    // the three-cell VH rib in cm of the scaled wing, the type-6 row read whole
+    EXPECT_EQ(m.hvr(6, hvtype), 4.0);
+    EXPECT_DOUBLE_EQ(m.hvr(6, hvp8), 6.0 * m.wscale);
+    EXPECT_DOUBLE_EQ(m.hvr(7, hvp12), 4.0 * m.wscale);
+    // and a diagonal pair on rib 2: anchor 1 starts it, the last anchor ends it
+    EXPECT_EQ(m.hvr(8, hvtype), 5.0);
+    EXPECT_EQ(m.hvr(9, hvanch), 4.0);
     // 15 to 20
     EXPECT_EQ(m.ncol_ext, 2);
     EXPECT_EQ(m.cole_rib(2), 11);

@@ -1,6 +1,6 @@
-// The double-surface example with its H and V ribs run as a user runs it, once as written and
-// once with a type-2 row added: both drawings load clean and the 3D drawing holds the rungs of
-// every V-rib piece.
+// The double-surface example with its H, V and VH ribs run as a user runs it, once as written
+// and once with a type-2 row added: both drawings load clean and the 3D drawing holds the rungs
+// of every piece.
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,9 @@ TEST(HvrExamples, DoubleSurfaceRunsWithEveryPieceAndCleanDrawings) {
     // The 3D drawing also holds the wire model, the same in both runs: the added type-2 row
     // brings its 2 x 21 rungs, each mirrored.
     int lines_as_written = 0;
-    for (const Case& c : {Case{false, {3, 4}}, Case{true, {1, 3, 4, 5}}}) {
+    // As written: type-3 rungs in 4 and 3, the three-cell VH rib's in 3, 2 and 1, the type-6
+    // V-rib's on rib 8 in 30, the diagonal pair's in 5 and 1.
+    for (const Case& c : {Case{false, {1, 2, 3, 4, 5, 30}}, Case{true, {1, 2, 3, 4, 5, 30}}}) {
         SCOPED_TRACE(c.add_type2);
         testing::Scratch s;
         testing::copy_example(s, "ds-40");
@@ -32,8 +34,8 @@ TEST(HvrExamples, DoubleSurfaceRunsWithEveryPieceAndCleanDrawings) {
             bool done = false;
             for (std::size_t k = 0; k + 2 < lines.size() && !done; ++k) {
                 if (lines[k].find("12. H, V AND VH RIBS") == std::string::npos) continue;
-                ASSERT_EQ(lines[k + 2], "5");
-                lines[k + 2] = "6";
+                ASSERT_EQ(lines[k + 2], "9");
+                lines[k + 2] = "10";
                 lines.insert(lines.begin() + static_cast<long>(k) + 4,
                              "6  2   8  2  1  1   5.0  12.0  50  90");
                 done = true;
@@ -60,6 +62,27 @@ TEST(HvrExamples, DoubleSurfaceRunsWithEveryPieceAndCleanDrawings) {
             }
         }
     }
+}
+
+TEST(HvrExamples, DiagonalThatCannotBeBuiltStopsAtItsDesignFileLine) {
+    // The example's end row with an aft end line too flat to meet the upper surface.
+    testing::Scratch s;
+    testing::copy_example(s, "ds-40");
+    std::vector<std::string> lines =
+        testing::split_lines(testing::slurp(s.dir() / "canopywrights.txt"));
+    int at = 0;
+    for (std::size_t k = 0; k < lines.size(); ++k)
+        if (lines[k].rfind("9  5   2  4", 0) == 0) at = static_cast<int>(k) + 1;
+    ASSERT_GT(at, 0);
+    lines[static_cast<std::size_t>(at - 1)] = "9  5   2  4  1  1  45.0  2.0  50  2.0";
+    testing::spit(s.dir() / "canopywrights.txt", testing::join_lines(lines));
+    const testing::Outcome o = testing::run_program(s);
+    EXPECT_EQ(o.status, 2);
+    EXPECT_NE(o.err.find("canopywrights.txt:" + std::to_string(at) +
+                         ": section 12 (H, V and VH ribs): row 9 (diagonal rib): the aft end "
+                         "line at 2.00 deg from rib 1's lower surface"),
+              std::string::npos)
+        << o.err;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "fixture.hpp"
 
@@ -27,15 +28,6 @@ double to_contour3d(const Model& m, int i, int j1, int j2, Pt p) {
         t = std::fmax(0.0, std::fmin(1.0, t));
         best = std::fmin(best, linetest::dist(p, {a.x + t * dx, a.y + t * dy, a.z + t * dz}));
     }
-    return best;
-}
-
-// Distance from a profile point to the polyline of rib i's points j1..j2 (stage kprof).
-double to_profile(const Model& m, int i, int j1, int j2, double u, double v) {
-    double best = 1e30;
-    for (int j = j1; j < j2; ++j)
-        best = std::fmin(best, hvrtest::to_segment(u, v, m.u(i, j, kprof), m.v(i, j, kprof),
-                                                   m.u(i, j + 1, kprof), m.v(i, j + 1, kprof)));
     return best;
 }
 
@@ -182,9 +174,32 @@ TEST_F(HvrTest, Type3ArmsFollowTheUpperSurfaceAndBothPiecesClose) {
         // Resampled in single precision.
         EXPECT_NEAR(ul(q, 2, 1), u3 - 8, 1e-5);
         EXPECT_NEAR(ul(q, 2, 21), u3 + 8, 1e-5);
-        // Every point of the arm on the contour: no contour point inside the arm is cut off.
-        for (int j = 1; j <= 21; ++j)
-            EXPECT_LT(to_profile(m, q, 1, m.np(q, np_inlet1), ul(q, 2, j), vl(q, 2, j)), 1e-5) << j;
+        // The arm follows the contour from point 9 down to J11+1, then runs straight to point
+        // 11: the contour point J11 just before point 11 is left out.
+        const int j9 = m.jcon(q, 2, 9), j11 = m.jcon(q, 2, 11);
+        ASSERT_GE(j9 - j11, 1);
+        std::vector<double> eu{u3 - 8}, ev{surface_at(m, q, u3 - 8, true)};
+        for (int n = j9 - 1; n >= j11 + 1; --n) {
+            eu.push_back(m.u(q, n, kprof));
+            ev.push_back(m.v(q, n, kprof));
+        }
+        eu.push_back(u3 + 8);
+        ev.push_back(surface_at(m, q, u3 + 8, true));
+        const auto to_poly = [](const std::vector<double>& pu, const std::vector<double>& pv,
+                                double x, double y) {
+            double best = 1e30;
+            for (std::size_t n = 0; n + 1 < pu.size(); ++n)
+                best = std::fmin(best,
+                                 hvrtest::to_segment(x, y, pu[n], pv[n], pu[n + 1], pv[n + 1]));
+            return best;
+        };
+        std::vector<double> au, av;
+        for (int j = 1; j <= 21; ++j) {
+            EXPECT_LT(to_poly(eu, ev, ul(q, 2, j), vl(q, 2, j)), 1e-5) << j;
+            au.push_back(ul(q, 2, j));
+            av.push_back(vl(q, 2, j));
+        }
+        EXPECT_GT(to_poly(au, av, m.u(q, j11, kprof), m.v(q, j11, kprof)), 1e-4);
         EXPECT_NEAR(vl(q, 2, 1), surface_at(m, q, u3 - 8, true), 1e-5);
     }
     expect_true_lengths(1, m.rx1, m.ry1, m.rz1, 2, m.rx2, m.ry2, m.rz2, 2, 2);

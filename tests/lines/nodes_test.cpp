@@ -168,24 +168,25 @@ TEST_F(Nodes, IntermediateNodesStandWholeCentimetresTowardsTheirTargets) {
 }
 
 TEST_F(Nodes, TargetsWeightTheAnchorsByTheMode) {
-    // Plan 1 line 3 1 serves A on ribs 1 and 2.
+    // Plan 1 line 3 1 serves A on ribs 1 and 2: the weights add up to the divisor.
     m.lines_mode = 1;
     m.rib(1, chord) = 150.6;
     m.rib(2, chord) = 200.7;
     table();
     const int k = line_of(m, 1, 3, 1);
-    EXPECT_EQ(m.corda(k, cchord), 350);
     const Pt a = anchor(m, 1, 1), b = anchor(m, 2, 1);
-    EXPECT_NEAR(m.xseg(k, 3), (150.6 * a.x + 200.7 * b.x) / 350, 1e-9);
-    EXPECT_NEAR(m.zseg(k, 3), (150.6 * a.z + 200.7 * b.z) / 350, 1e-9);
+    EXPECT_NEAR(m.xseg(k, 3), (150.6 * a.x + 200.7 * b.x) / 351.3, 1e-9);
+    EXPECT_NEAR(m.zseg(k, 3), (150.6 * a.z + 200.7 * b.z) / 351.3, 1e-9);
 
-    // Anchors that all weigh nothing: the plain mean.
+    // Anchors that all weigh nothing give no target: the run stops at the line's path row.
     m.lines_mode = 3;
     m.wload = 0;
-    line_table(m);
-    EXPECT_NEAR(m.xseg(k, 3), (a.x + b.x) / 2, 1e-9);
-    EXPECT_NEAR(m.yseg(k, 3), (a.y + b.y) / 2, 1e-9);
-    for (int n = 1; n <= m.nlmain; ++n) EXPECT_TRUE(std::isfinite(dist(lower(m, n), upper(m, n))));
+    const std::string e = failure(line_table);
+    EXPECT_NE(e.find("canopywrights.txt:108: section 9 (line plans): path 8 of plan 1: line 1 1 "
+                     "weighs its anchors by their loads (weighting 3), but its anchors carry no "
+                     "load"),
+              std::string::npos)
+        << e;
 }
 
 TEST_F(Nodes, ALineWithNothingToHangFromStopsTheRun) {

@@ -156,6 +156,77 @@ TEST(MiddleRibs, FullRibMarksRunAlongThePanelsMiddleEveryDmarks) {
     }
 }
 
+// The regular marks of a full middle rib are set off dinset by (-sin a, cos a), a being the
+// principal slope of the segment that holds the mark, so a segment leaning the other way puts
+// them across the line; on the upper run a mark below the line's base (v < 0) is set off the
+// opposite way. A zig-zag middle line starting below its base shows each case.
+TEST(MiddleRibs, FullRibRegularMarksTakeTheirSegmentsSignedSlope) {
+    PanelRun run("ds-40", with_midribs);
+    Model& m = run.m;
+    const int c = 10;
+    const int b = m.np(c, np_inlet1), e = b + m.np(c, np_ninlet) - 1, n = m.np(c, np_total);
+    const double u0 = m.u(c, 1, kmidribml);
+    for (int j = 1; j <= b; ++j) {
+        m.u(c, j, kmidribml) = u0 + (j % 2 == 0 ? 2.0 : 0.0);
+        m.v(c, j, kmidribml) = -15.0 + 6.0 * (j - 1);
+    }
+    for (int j = n; j >= e; --j) {
+        m.u(c, j, kmidribml) = u0 + (j % 2 == 0 ? 2.0 : 0.0);
+        m.v(c, j, kmidribml) = 5.0 * (n - j);
+    }
+    m.dmarks = 5;
+    const std::string again = (run.scratch.root() / "marks.dxf").string();
+    {
+        testing::InDir here(run.scratch.dir());
+        m.dxf2d.file.open(again);
+        dxfinit(m.dxf2d);
+        midrib_marks(m);
+        dxfend(m.dxf2d);
+        m.dxf2d.file.close();
+    }
+    std::vector<std::pair<double, double>> drawn;
+    for (const Ent& e2 : read_entities(again))
+        if (e2.type == "POINT" && e2.colour == 1 && e2.x1 < (1970 + 2520) * m.xkf)
+            drawn.push_back({e2.x1, e2.y1});
+
+    for (bool lower : {false, true}) {
+        SCOPED_TRACE(lower ? "lower" : "upper");
+        const Drawn d = middle_line(m, c, lower);
+        const int first = lower ? n : 1, dir = lower ? -1 : 1;
+        int expected = 0, found = 0, across = 0;
+        for (int k = 1; k <= 60; ++k) {
+            const double at = static_cast<float>(k) * m.dmarks;
+            double before = 0;
+            for (std::size_t s = 0; s < d.ax.size(); ++s) {
+                const int j = first + dir * static_cast<int>(s);
+                const double du = m.u(c, j + dir, kmidribml) - m.u(c, j, kmidribml);
+                const double dv = m.v(c, j + dir, kmidribml) - m.v(c, j, kmidribml);
+                const double l = std::hypot(du, dv);
+                if (before <= at && at < before + l) {
+                    const double t = (at - before) / l;
+                    const double a = std::atan(dv / du);
+                    const double qv = m.v(c, j, kmidribml) + t * dv;
+                    const int side = !lower && qv < 0 ? -1 : 1;
+                    const double off = side * m.dinset;
+                    const double x = d.ax[s] + t * (d.bx[s] - d.ax[s]) - off * std::sin(a);
+                    const double y = d.ay[s] + t * (d.by[s] - d.ay[s]) + off * std::cos(a);
+                    ++expected;
+                    if (side * a < 0) ++across;
+                    for (const auto& [px, py] : drawn)
+                        if (std::hypot(px - x, py - y) < 0.01) {  // the drawing's decimals
+                            ++found;
+                            break;
+                        }
+                }
+                before += l;
+            }
+        }
+        EXPECT_GT(expected, 10);
+        EXPECT_GT(across, 2);
+        EXPECT_EQ(found, expected);
+    }
+}
+
 }  // namespace
 
 }  // namespace cpw::paneltest

@@ -184,6 +184,12 @@ TEST_F(Equilibrium, Guards) {
     m.pmass = 2000.0;
     equilibrium(m);
     EXPECT_EQ(m.eqwarn[5], 1);
+    // No speed balances the weight: no speed, lines drag or angle to give, and the report says
+    // so, rather than the first speed with no drag.
+    EXPECT_TRUE(m.equnsolved);
+    EXPECT_TRUE(std::isnan(m.eqspeed));
+    EXPECT_TRUE(std::isnan(m.eqdlines));
+    EXPECT_TRUE(std::isnan(m.eqgamma));
 
     // Too little lift for the extra-drag balance: method 2 warns.
     m.pmass = 80.0;
@@ -193,7 +199,8 @@ TEST_F(Equilibrium, Guards) {
     EXPECT_EQ(m.eqwarn[2], 1);
     m.vflow = 10.0;
 
-    // No drag at all, no pilot: a level path, finite everywhere.
+    // No drag at all, no pilot: a level path, finite everywhere but in its glide ratio, which
+    // has no value to give.
     for (int method : {4, 6}) {
         m.solve_method = method;
         m.cd = m.cdp = m.cdlines = 0.0;
@@ -203,8 +210,9 @@ TEST_F(Equilibrium, Guards) {
         m.larea = 0.0;
         equilibrium(m);
         EXPECT_EQ(m.eqgamma, 0.0) << method;
-        for (double v : {m.eqgr, m.eqspeed, m.eqypilot, m.eqyl, m.eqzl, m.eqcgy, m.eqdi})
+        for (double v : {m.eqspeed, m.eqypilot, m.eqyl, m.eqzl, m.eqcgy, m.eqdi})
             EXPECT_TRUE(std::isfinite(v)) << method;
+        EXPECT_TRUE(std::isnan(m.eqgr)) << method;
     }
 
     // A method the solver does not know: the default one, with a word on the console.

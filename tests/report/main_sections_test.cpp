@@ -155,7 +155,8 @@ TEST(ReportMain, LineTableTotalsAndTypes) {
         " Line-plan- level- order- ap  - r - row - rib -  L    -   length -length_e - load (Kg) - Type",
         " ----------------------------------------------------------------------------------------------",
         "  1     1     1     3     4     5     6     7    L =    612.35   614.50     12.25        3",
-        "  2    11     2    13    14    15    16    17    L =    ******    -0.00   *******       12",
+        // a length too wide for its field still reads in full; a load keeps its asterisks
+        "  2    11     2    13    14    15    16    17    L =    1000.00    -0.00   *******       12",
         "",
         "Total line lengths (without loops) =    123.46 m",
         "Total line lengths (with loops) =    130.50 m",

@@ -2,6 +2,7 @@
 // measured from the trailing edge, and drawn half a row above the outer rib on both copies.
 
 #include <string>
+#include <tuple>
 
 #include "records/errors.hpp"
 #include "rib_fixture.hpp"
@@ -45,8 +46,6 @@ TEST_F(PartialMidrib, CutAtItsShareOfTheInnerChordWithBothRunLengths) {
     double lex = 0, lin = 0, vup = 0, vlow = 0;
     walk(2, len, +1, lex, vup);
     walk(2, len, -1, lin, vlow);
-    EXPECT_NEAR(m.rib(3, mrlenex), lex, 1e-4);
-    EXPECT_NEAR(m.rib(3, mrlenin), lin, 1e-4);
     // The cut segments hold the cut.
     const double xc = m.u(2, 1, kprof) - len;
     const int je = static_cast<int>(m.mrcutex(3)), ji = static_cast<int>(m.mrcutin(3));
@@ -54,6 +53,26 @@ TEST_F(PartialMidrib, CutAtItsShareOfTheInnerChordWithBothRunLengths) {
     EXPECT_TRUE(m.u(2, ji, kprof) > xc && xc >= m.u(2, ji - 1, kprof)) << ji;
     EXPECT_LT(je, m.np(2, np_inlet1));
     EXPECT_GT(ji, m.np(2, np_inlet1));
+    // Each run is measured along the profile to the start of its cut segment and from there to
+    // the allowance corner drawn beside the cut point, not to the cut point itself.
+    const double s = m.sewrib * static_cast<double>(0.1f);
+    for (const auto& [jc, vc, run, col] : {std::tuple{je, vup, lex, mrlenex},
+                                           std::tuple{ji, vlow, lin, mrlenin}}) {
+        SCOPED_TRACE(col);
+        const Pt o = origin(3);
+        const Pt k{o.x + xc, o.y - vc - h2()};
+        std::vector<Pt> corners;
+        for (const Ent& e : in_box("LINE", 5, k.x - 2 * s, k.y - 2 * s, k.x + 2 * s, k.y + 2 * s))
+            if (std::hypot(e.x2 - k.x, e.y2 - k.y) < 1e-3) corners.push_back({e.x1, e.y1});
+        ASSERT_EQ(corners.size(), 1u);
+        const Pt c{corners[0].x - o.x, o.y - h2() - corners[0].y};  // back to the profile frame
+        EXPECT_NEAR(std::hypot(c.x - xc, c.y - vc), s, 1e-4);
+        const double pu = m.u(2, jc, kprof), pv = m.v(2, jc, kprof);
+        const double to_corner =
+            run - std::hypot(xc - pu, vc - pv) + std::hypot(c.x - pu, c.y - pv);
+        EXPECT_NEAR(m.rib(3, col), to_corner, 1e-4);
+        EXPECT_GT(std::fabs(to_corner - run), 1e-2);  // the corner is no point of the profile
+    }
 
     // The cut line square to the chord, half a row above rib 3, on both copies.
     for (const Pt o : {origin(3), cut_origin(3)}) {

@@ -1,0 +1,37 @@
+#pragma once
+// Helpers of the three-cell VH ribs and the type-6 V-ribs: faults that name the row and its
+// design-file line, contour ticks and lines on the rib drawings, mirrored 3D rungs.
+
+#include <string>
+
+#include "model/model.hpp"
+
+namespace cpw::vhrow {
+
+// Ends the run with a message naming row k of section 12 and its line in the design file.
+[[noreturn]] void fault(const Model& m, int k, const std::string& what);
+// Strip i, flat, must have finite points and sides without coincident points, or its outline
+// and marks would have no direction: otherwise the run ends naming the row and `what`.
+void need_flat(const Model& m, int k, int i, const std::string& what);
+// Direction of rib i's contour at point j, by the one-argument arctangent of the chord from
+// point j-1 to j+1; a chord without extent gives 0 and a vertical one +-pi/2, never 0/0.
+double contour_angle(const Model& m, int i, int j);
+// A profile point (u, v) of rib q on copy 1 or 2 of its drawing: a cutting mark, or a line.
+void rib_mark(Model& m, int q, int copy, double u, double v, int colour);
+void rib_line(Model& m, int q, int copy, double ua, double va, double ub, double vb,
+              int colour);
+// Three cutting marks across the contour at point (u, v) of rib q, copy `copy`: the first
+// dinset off the surface (outward by `out`: -1 on the lower surface, +1 on the upper), then
+// 1 and 2 cm back inside; the colours of the first and of the other two.
+void tick(Model& m, int q, int copy, double u, double v, double theta, int out, int first,
+          int rest);
+// The 21 rungs between two stored 3D lines (rib ra, slot a and rib rb, slot b), each followed
+// by its mirror on the other half of the wing.
+void rungs(Model& m, const Table3<double>& xa, const Table3<double>& ya,
+           const Table3<double>& za, int ra, const Table3<double>& xb,
+           const Table3<double>& yb, const Table3<double>& zb, int rb, int a, int colour);
+// The work row of rib q (rx, ry, rz) into the store (x, y, z)(r, ., a).
+void keep(Model& m, int q, Table3<double>& x, Table3<double>& y, Table3<double>& z, int r,
+          int a);
+
+}  // namespace cpw::vhrow
