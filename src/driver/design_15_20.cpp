@@ -93,7 +93,8 @@ void section18(Model& m) {
     Reader& r = m.design;
     begin_section(m, "section 18 (elastic corrections)", 3);
     r.read({&m.wload}, "the load on the lines in kg");
-    check_positive(r, m.wload, 100000, "the load on the lines in kg");
+    // 0 leaves the lines without elastic correction.
+    check_real(r, m.wload, 0, 100000, "the load on the lines in kg");
     for (int na = 2; na <= 5; ++na) {
         std::vector<Target> t;
         for (int k = 1; k <= na; ++k) t.push_back(&m.load_share(na, k));

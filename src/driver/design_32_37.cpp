@@ -220,7 +220,8 @@ void section35(Model& m) {
             {&m.spilot, "the pilot's frontal area in m2", 0, 10, false},
             {&m.cdp, "the pilot's drag coefficient", 0, 5, false},
             {&m.wmass, "the wing mass in kg", 0, 1000},
-            {&m.pmass, "the pilot mass in kg", 0, 10000},
+            // A heavy-drop parachute carries tens of tonnes.
+            {&m.pmass, "the pilot mass in kg", 0, 100000},
             {&m.pdesp, "the pilot offset in m", -100, 100},
             {&m.qlmass, "the line mass in g", 0, 100000, false},
             {&m.ycp, "the pressure centre y in m", -100, 100},
