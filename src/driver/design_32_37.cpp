@@ -47,7 +47,8 @@ void section33(Model& m) {
             std::string label;
             r.read({Text{&label, 50}, &m.riser_plan(j)},
                    "the riser length of plan " + str(j) + " (a label and cm)");
-            check_positive(r, m.riser_plan(j), max_cm, "the riser length of plan " + str(j) + " in cm");
+            check_positive(r, m.riser_plan(j), max_cm,
+                           "the riser length of plan " + str(j) + " in cm");
         }
     } else {
         // Every plan the reader accepts gets the riser length of section 8.
@@ -141,7 +142,8 @@ void custom_type(Model& m, int t) {
                                 "material, weight, unit, loop, loop length, unit, colour)"
                               : " (number, section, diameter, label, strength, unit, material, "
                                 "weight, unit, loop, loop length, unit, colour)"));
-    check_positive(r, m.lta(t), 1000, what + (webbing ? ": the width in mm" : ": the diameter in mm"));
+    check_positive(r, m.lta(t), 1000,
+                   what + (webbing ? ": the width in mm" : ": the diameter in mm"));
     if (webbing) check_positive(r, m.ltb(t), 1000, what + ": the thickness in mm");
     check_positive(r, m.ltstrength(t), 1.0e6, what + ": the strength in daN");
     check_real(r, m.ltweight(t), 0, 1.0e5, what + ": the weight in g per metre");

@@ -211,8 +211,9 @@ void datair(Model& m, int i, Reader& file) {
     if (!e.start_found)
         rib_fault(m, i, 2,
                   rib_name(i) + ": no segment of the " +
-                      std::string(ventini < 0 ? "upper" : "lower") + " surface of its airfoil \"" + name + "\" reaches the air-inlet start at " +
-                      pct(ventini) + " % of the chord");
+                      std::string(ventini < 0 ? "upper" : "lower") + " surface of its airfoil \"" +
+                      name + "\" reaches the air-inlet start at " + pct(ventini) +
+                      " % of the chord");
     if (!e.end_found)
         rib_fault(m, i, 2,
                   rib_name(i) + ": no segment of the lower surface of its airfoil \"" + name +

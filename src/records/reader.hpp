@@ -10,8 +10,9 @@
 // null value that leaves its target unchanged; r*v is r values v and r* is r null values; blank
 // records are skipped; a read of no value skips one record. A CR before a LF is dropped. Integer targets
 // take only integer forms ("5." and "1e2" are faults); real targets take any number form,
-// including the d exponent letter, and "nan" and "inf" unless finite_reals is set. Text targets are left-aligned and blank-padded to their
-// field length, a longer token keeping its first characters.
+// including the d exponent letter, and "nan" and "inf" unless finite_reals is set. Text targets
+// are left-aligned and blank-padded to their field length, a longer token keeping its first
+// characters.
 //
 // Faults end the run: a RunError naming the file, the line, the current section and what was
 // expected, e.g.  canopywrights.txt:112: section 9 (line plans): expected an integer for the

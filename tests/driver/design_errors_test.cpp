@@ -238,7 +238,8 @@ const std::vector<Bad> bad_files = {
     {"negative load on the lines", {{18, "18. ELASTIC\nt\nt\n-90\n"}}, "", "",
      "the load on the lines in kg is -90; expected 0 to 100000"},
     {"wingtip at 90 degrees", {{27, "27. TIP\nt\nt\n1\nle 90\n"}}, "", "le 90",
-     "the leading-edge angle of the wingtip is 90 degrees; expected more than -90 and less than 90"},
+     "the leading-edge angle of the wingtip is 90 degrees; expected more than -90 and less "
+     "than 90"},
     {"negative thickness factor", {{30, "30. THICK\nt\nt\n1\n1 1.0\n2 -0.5\n"}}, "", "2 -0.5",
      "the thickness factor of rib 2 is -0.5; expected more than 0 and less than 10"},
     {"line of no diameter",
