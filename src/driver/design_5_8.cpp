@@ -64,6 +64,7 @@ void section7(Model& m) {
     begin_section(m, "section 7 (marks)", 3);
     r.read({&m.dmarks, &m.psize, &m.dinset},
            "the mark spacing, the mark size and the mark inset in cm");
+    m.value_line(7) = r.last_line();
     check_positive(r, m.dmarks, max_cm, "the distance between regular marks in cm");
     check_real(r, m.psize, 0, 1000, "the mark size in cm");
     check_real(r, m.dinset, 0, 1000, "the mark inset in cm");
@@ -80,6 +81,7 @@ void section8(Model& m) {
     check_percent(r, m.plumb_pct, "the plumb point in % of the central chord");
     r.skip();
     r.read({&m.calage_pct}, "the pilot centring in % of the central chord");
+    m.value_line(8) = r.last_line();
     check_percent(r, m.calage_pct, "the pilot centring in % of the central chord");
     r.skip();
     r.read({&m.riser_length}, "the riser length in cm");

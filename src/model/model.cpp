@@ -62,6 +62,7 @@ Model::Model() {
     mc.reset("mc", {plans, paths, {1, 50}});
     mc_line.reset("mc_line", {plans, paths});
     rib_line.reset("rib_line", {ribs, {1, 37}});
+    value_line.reset("value_line", {{1, 37}});
     npaths.reset("npaths", {plans});
     brake_pos.reset("brake_pos", {paths});
     brake_int.reset("brake_int", {paths});

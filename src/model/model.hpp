@@ -226,6 +226,9 @@ struct Model {
     Table3<int> mc;                         // line paths (plan 1..10, path 1..100, column 1..50)
     Table2<int> mc_line;                    // file line of each path row, for messages
     Table2<int> rib_line;                   // file line of each rib's row (rib, section 1..37)
+    // File line of the value of a section (1..37) that a later phase may find it cannot use:
+    // 7 the mark spacing, 8 the pilot centring.
+    Table1<int> value_line;
     Table1<int> npaths;                     // paths per plan (1..10)
     Table1<double> brake_pos, brake_int, brake_frac;   // per brake row (1..100)
     Table1<double> brake_x, brake_y;        // brake law (1..5): % of half span, cm

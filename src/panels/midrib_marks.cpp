@@ -55,7 +55,7 @@ struct MiddleLine {
         double len = 0;
         for (int j = first; j != last; j += dir) len += seg(j, j + dir);
         if (m.dmarks > 0 && static_cast<float>(max_marks_seam + 1) * m.dmarks < len)
-            throw RunError("canopywrights.txt", 0, "section 7 (marks)",
+            throw RunError("canopywrights.txt", m.value_line(7), "section 7 (marks)",
                            "the middle line of panel " + std::to_string(p) + " (" +
                                (lower ? "lower" : "upper") + " surface) is " + std::to_string(len) +
                                " cm long and needs more regular marks every " +

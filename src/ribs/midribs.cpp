@@ -180,7 +180,7 @@ void cutting_outline(Model& m, const Cell& c) {
 
 void mark_limit(const Model& m, int i, double len, const char* run) {
     if (!(m.dmarks > 0) || !(static_cast<float>(max_marks_seam + 1) * m.dmarks < len)) return;
-    throw RunError("canopywrights.txt", 0, "section 7 (marks)",
+    throw RunError("canopywrights.txt", m.value_line(7), "section 7 (marks)",
                    "the middle rib of cell " + std::to_string(i) + " has a " + run + " run of " +
                        std::to_string(len) + " cm, which needs more regular marks every " +
                        std::to_string(m.dmarks) + " cm than the limit of " +
