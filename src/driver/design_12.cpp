@@ -97,6 +97,52 @@ void check_row(Model& m, int j) {
     }
 }
 
+// A strip of no width or an arm of no length cannot be cut: its sides would meet and its
+// outline has no direction.
+void check_length(Reader& r, double v, const std::string& what) {
+    if (v > 0) return;
+    r.fail(what + " is " + str(v) + "; it must be more than 0");
+}
+
+// The anchor the row is sewn to on rib q must be one of the rib's own (section 3): past them
+// the anchor store holds other points, such as the brake attachment.
+void check_anchor_of(const Model& m, Reader& r, long a, long q, const std::string& what) {
+    if (q < 0 || q > m.nribs) return;   // a rib past the tip is reported where it is used
+    const long n = static_cast<long>(m.rib(static_cast<int>(q), nanchor));
+    if (a <= n) return;
+    const std::string letters =
+        n >= 1 ? std::string(" (A to ") + static_cast<char>('A' + n - 1) + ")" : std::string();
+    r.fail(what + " is " + str(a) + ", but rib " + str(q) + " has " + str(n) + " anchor" +
+           (n == 1 ? "" : "s") + letters + " in section 3");
+}
+
+// The sizes of an H or V rib row and the anchors on the ribs it is sewn to.
+void check_hv_row(Model& m, int j) {
+    Reader& r = m.design;
+    const std::string what = "row " + str(j);
+    const int base = static_cast<int>(m.hvr(j, hvtype)) % 10;
+    if (base < 1 || base > 3) return;
+    const long rib_r = whole_part(m.hvr(j, hvrib)), a = whole_part(m.hvr(j, hvanch));
+    if (base == 1) {
+        // The strip is laid flat between the lines of two neighbouring ribs.
+        const long r2 = whole_part(m.hvr(j, hvp5));
+        if (r2 != rib_r + 1)
+            r.fail(what + ": an H rib joins rib " + str(rib_r) + " to the next rib " +
+                   str(rib_r + 1) + "; the row names rib " + str(r2));
+        check_length(r, m.hvr(j, hvp7), what + ": the half width of the H rib");
+        check_anchor_of(m, r, a, rib_r, what + ": the anchor on the first rib");
+        check_anchor_of(m, r, whole_part(m.hvr(j, hvp6)), whole_part(m.hvr(j, hvp5)),
+                        what + ": the anchor on the second rib");
+        return;
+    }
+    check_length(r, m.hvr(j, hvp7), what + ": the half width of the V rib's foot");
+    check_length(r, m.hvr(j, hvp8), what + ": the half length of the V rib's arms");
+    check_anchor_of(m, r, a, rib_r, what + ": the anchor");
+    // The side ribs carry the arm of a piece that is cut.
+    if (m.hvr(j, hvp5) == 1.0) check_anchor_of(m, r, a, rib_r - 1, what + ": the anchor");
+    if (m.hvr(j, hvp6) == 1.0) check_anchor_of(m, r, a, rib_r + 1, what + ": the anchor");
+}
+
 // A diagonal rib row: a centre rib with a rib either side, all three with the anchor count of
 // the centre rib, and an anchor of the centre rib.
 void diagonal_row(Model& m, int j, long rib_r) {
@@ -280,6 +326,7 @@ void read_section_12(Model& m) {
             read_row(m, j, 10);
             m.hvr_line(j) = r.line() - 1;
             check_row(m, j);
+            check_hv_row(m, j);
             if (type6(m.hvr(j, hvtype)) && words < 12) {
                 r.fail(what + " of type " + str(m.hvr(j, hvtype)) + " holds " + str(words) +
                        " values; a type-6 row holds 12");

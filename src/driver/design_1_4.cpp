@@ -4,6 +4,7 @@
 #include <string>
 
 #include "driver/design_read.hpp"
+#include "ribs/ribs.hpp"
 #include "driver/driver.hpp"
 #include "records/errors.hpp"
 
@@ -207,6 +208,22 @@ void section_3(Model& m) {
     m.console.free({"03-Anchors position read"});
 }
 
+// A rounded triangle or quadrilateral whose corner arcs cannot be drawn on one of its ribs
+// stops the run at its row (its sizes are % of each rib's chord).
+void check_hole(Model& m, int r1, int r2, int h, const std::string& group) {
+    const Table3<double>& H = m.hol;
+    const int type = static_cast<int>(H(r1, h, htype));
+    const char* shape = type == 3 ? "a rounded triangle" : "a rounded quadrilateral";
+    for (int rr = r1; rr <= r2; ++rr) {
+        const double c = m.rib(rr, chord) != 0 ? m.rib(rr, chord) : 100.0;
+        const std::string why = hole_fault(m, type, H(r1, h, hwidth) * c / 100,
+                                           H(r1, h, hheight) * c / 100, H(r1, h, hangle));
+        if (!why.empty())
+            m.design.fail("hole " + std::to_string(h) + " of " + group + " on rib " +
+                          std::to_string(rr) + ", " + shape + ", " + why);
+    }
+}
+
 void section_4(Model& m) {
     Reader& r = m.design;
     Table3<double>& H = m.hol;
@@ -244,6 +261,7 @@ void section_4(Model& m) {
             check_real(r, H(r1, h, hheight), -100, 100, hole + ": the half height in % of chord");
             check_real(r, H(r1, h, hangle), -360, 360, hole + ": the angle");
             check_percent(r, H(r1, h, hradius), hole + ": the corner radius in % of chord");
+            check_hole(m, r1, r2, h, group);
         }
         for (int rr = r1; rr <= r2; ++rr)
             for (int h = 1; h <= n; ++h) {

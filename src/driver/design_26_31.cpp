@@ -180,14 +180,6 @@ void section29(Model& m) {
                    what + " (a label and four integers)");
             check_flag(r, m.print3d(j, 1), what + ": its switch");
         }
-        // The OpenSCAD and STL output walks its cells through the surface mesh.
-        if (m.print3d(5, 1) == 1) {
-            const int a = m.print3d(5, 2), b = m.print3d(5, 3);
-            if (a < 1 || b > m.nribs || a > b) {
-                r.fail("3D output row 5 asks for cells " + str(a) + " to " + str(b) +
-                       "; expected a range within 1 to " + str(m.nribs));
-            }
-        }
     }
     m.shaping3d = 1;
     m.rib(0, shapegrp) = m.rib(1, shapegrp);

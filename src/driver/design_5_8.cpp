@@ -64,7 +64,6 @@ void section7(Model& m) {
     begin_section(m, "section 7 (marks)", 3);
     r.read({&m.dmarks, &m.psize, &m.dinset},
            "the mark spacing, the mark size and the mark inset in cm");
-    m.value_line(7) = r.last_line();
     check_positive(r, m.dmarks, max_cm, "the distance between regular marks in cm");
     check_real(r, m.psize, 0, 1000, "the mark size in cm");
     check_real(r, m.dinset, 0, 1000, "the mark inset in cm");

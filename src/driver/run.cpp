@@ -59,6 +59,8 @@ void phases(Model& m) {
     // 13. calage, panel/rib coefficients, regular marks and seam-end marks
     calage(m);
     panel_coefficients(m);
+    rib_marks(m);
+    seam_end_marks(m);
     // 14. line table, single-skin tabs, lengths and cascades, brakes, line characteristics
     line_table(m);
     sstabs(m);

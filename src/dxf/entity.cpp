@@ -48,8 +48,7 @@ bool overflowed(const std::string& rec) {
 // The value in the narrowest field of its kind that holds it.
 std::string widened(const Item& item, const Descriptor& d) {
     std::string layout = d.kind == 'F' ? "(F60." + std::to_string(d.decimals) + ")" : "(I40)";
-    const Item one[] = {item};
-    std::string rec = format_records(layout, one).at(0);
+    const std::string rec = format(layout, std::span<const Item>(&item, 1));
     return rec.substr(rec.find_first_not_of(' '));
 }
 
@@ -57,13 +56,16 @@ std::string widened(const Item& item, const Descriptor& d) {
 
 void dxfput(Drawing& d, std::string_view layout, std::initializer_list<Item> items) {
     const std::span<const Item> all(items.begin(), items.size());
-    std::vector<std::string> recs = format_records(layout, all);
-    // Overflow is rare: parse the layout's descriptors only when a field came out as asterisks.
-    bool any = false;
-    for (const std::string& r : recs) any = any || overflowed(r);
-    if (!any) {
-        for (const std::string& r : recs) d.file.record(r);
-        return;
+    d.file.write(layout, all);
+    // Overflow is rare: only then are the records taken apart and the layout's descriptors read.
+    if (!d.file.overflowed()) return;
+    std::vector<std::string> recs;
+    const std::string text = format(layout, all);
+    for (std::size_t start = 0;;) {
+        const std::size_t nl = text.find('\n', start);
+        recs.push_back(text.substr(start, nl == std::string::npos ? nl : nl - start));
+        if (nl == std::string::npos) break;
+        start = nl + 1;
     }
     const std::vector<Descriptor> descs = descriptors(layout);
     if (recs.size() == all.size() && descs.size() >= all.size()) {
@@ -72,7 +74,12 @@ void dxfput(Drawing& d, std::string_view layout, std::initializer_list<Item> ite
             if (number && descs[k].kind != 'A' && overflowed(recs[k])) recs[k] = widened(all[k], descs[k]);
         }
     }
-    for (const std::string& r : recs) d.file.record(r);
+    std::string joined;
+    for (std::size_t k = 0; k < recs.size(); ++k) {
+        if (k) joined += '\n';
+        joined += recs[k];
+    }
+    d.file.replace_last(joined);
 }
 
 bool dxfkeep(Drawing& d, std::initializer_list<double> values) {

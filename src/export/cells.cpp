@@ -57,4 +57,9 @@ void cell_mesh(Model& m, int i, bool surfaces, bool mirror) {
     if (m.wtype != "ss") mesh.surface(e, last, last - 1, m.colsurf3d(3));
 }
 
+void clamp_mesh_cells(Model& m) {
+    m.print3d(5, 2) = std::max(m.print3d(5, 2), 1);
+    m.print3d(5, 3) = std::min(m.print3d(5, 3), m.nribs);
+}
+
 }  // namespace cpw

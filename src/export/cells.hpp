@@ -9,5 +9,8 @@ namespace cpw {
 // one-sided vent, the lower surface unless the wing is single skin. Into the 3D surface drawing
 // when surfaces, else the 3D drawing; each line followed by its mirror image when mirror.
 void cell_mesh(Model& m, int i, bool surfaces, bool mirror);
+// The cells of the OpenSCAD model and the STL meshes (print3d row 5) brought within the cells
+// the wing has; a range that holds no cell stays empty.
+void clamp_mesh_cells(Model& m);
 
 }  // namespace cpw

@@ -1,10 +1,12 @@
 // The ASCII STL meshes: every quad of the cell surfaces as two facets, z up, into the combined
-// file and into the file of its surface, with the left half on request.
+// file and into the file of its surface, with the left half on request. Every facet is wound
+// counter-clockwise seen from outside the canopy, so its normal points out on both halves.
 
 #include <array>
 #include <cmath>
 #include <string_view>
 
+#include "export/cells.hpp"
 #include "export/export.hpp"
 #include "geometry/geometry.hpp"
 
@@ -65,17 +67,20 @@ void quads(Model& m, Solid& s, int i, int j1, int j2) {
     for (int l = 1; l <= m.n_arc_seg; ++l)
         for (int j = j1; j <= j2; ++j)
             for (int t = 0; t < 2; ++t) {
-                // The quad's two facets: (Q00, Q10, Q11), then (Q11, Q01, Q00).
+                // The quad's two facets (Q00, Q10, Q11) and (Q11, Q01, Q00) run clockwise seen
+                // from outside on the right half: there their last two vertices swap. A mirror
+                // image turns the sense round, so the left half keeps that order.
                 for (int k = 0; k < (mirror ? 2 : 1); ++k) {
                     const double side = k == 0 ? 1.0 : -1.0;
                     const Vertex q00 = vertex(m, i, j, l, side);
                     const Vertex q10 = vertex(m, i, j + 1, l, side);
                     const Vertex q11 = vertex(m, i, j + 1, l + 1, side);
                     const Vertex q01 = vertex(m, i, j, l + 1, side);
+                    const bool right = k == 0;
                     if (t == 0)
-                        s.facet(q00, q10, q11, true);
+                        right ? s.facet(q00, q11, q10, true) : s.facet(q00, q10, q11, true);
                     else
-                        s.facet(q11, q01, q00, false);
+                        right ? s.facet(q11, q00, q01, false) : s.facet(q11, q01, q00, false);
                 }
             }
 }
@@ -84,6 +89,7 @@ void quads(Model& m, Solid& s, int i, int j1, int j2) {
 
 void stl_meshes(Model& m) {
     if (m.print3d(5, 1) != 1) return;
+    clamp_mesh_cells(m);
     const int c1 = m.print3d(5, 2), c2 = m.print3d(5, 3);
 
     Solid upper{m, m.stl[1]};

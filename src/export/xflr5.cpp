@@ -97,12 +97,14 @@ void xflr5_export(Model& m) {
     for (int i = 1; i <= n; ++i) code[i] = thickness_code(R(i, thickf));
     for (int i = 1; i <= n; ++i) {
         const std::string a = trimmed(m.airfoil_file[i]);
-        foil[i] = a.substr(0, a.size() >= 4 ? a.size() - 4 : 0) + "-" + code[i];
+        // The analysis program finds a foil by the name the wing file gives: the same name,
+        // made a plain file name, in the wing file, in the foil file and as its file name.
+        foil[i] = plain_file_name(a.substr(0, a.size() >= 4 ? a.size() - 4 : 0) + "-" + code[i]);
         need_fit(foil[i], name_field - 4,
                  "the foil name of rib " + std::to_string(i) + " (its airfoil file name without "
                  "the ending, then \"-\" and the thickness code)");
     }
-    for (int i = 1; i <= n; ++i) foil_file[i] = plain_file_name(foil[i]) + ".dat";
+    for (int i = 1; i <= n; ++i) foil_file[i] = foil[i] + ".dat";
 
     // A wing file left by an earlier run would name foils this run may not write.
     std::remove(wing_file.c_str());
@@ -123,10 +125,12 @@ void xflr5_export(Model& m) {
         RecordFile wing;
         wing.open(wing_file);
         wing.free({padded(model)});
-        constexpr std::string_view row =
-            "(F9.5,x,F9.5,x,F9.5,x,F9.5,x,F9.5,x,I3,x,I3,x,I2,x,I2, x,A30,x,A30)";
+        // A foil name is written whole: in 30 columns, or wider when it is longer.
         const auto section = [&](double span, double c, double le, double dihedral,
                                  double twist, const std::string& name) {
+            const std::string a = "A" + std::to_string(std::max<std::size_t>(30, name.size()));
+            const std::string row =
+                "(F9.5,x,F9.5,x,F9.5,x,F9.5,x,F9.5,x,I3,x,I3,x,I2,x,I2, x," + a + ",x," + a + ")";
             const std::string f = padded(name);
             wing.write(row, {span, c, le, dihedral, twist, m.xflr5_nx, m.xflr5_ny, m.xflr5_xd,
                              m.xflr5_yd, f, f});

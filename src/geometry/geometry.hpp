@@ -34,6 +34,12 @@ void glo2loc(Model& m, int i, std::span<const double, 3> o, std::span<const doub
 // tessella: the surface mesh tesse3d of cell i, each cloth arc cut into n_arc_seg segments
 // (1 to 98).
 void tessella(Model& m, int i, int n_arc_seg);
+// fletxa: s = the sagitta of a circular arc of chord a and length b, found by stepping the
+// centre's distance from the chord by a / 100 until a polygon of 20 equal chords inscribed in
+// the arc is shorter than b, then between the last two steps; traces every step on the console.
+// Cloth no longer than its chord gives 0, longer than a half circle a / 2, traced as the
+// length and the sagitta only.
+void fletxa(Model& m, double a, double b, double& s);
 // czinf: zone lengths of cell i along its straight and ballooned middle airfoils, and the
 // sagittas of its 3D-shaping cuts, into row i of zinf.
 void czinf(Model& m, int i);

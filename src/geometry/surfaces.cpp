@@ -181,3 +181,55 @@ void tessella(Model& m, int i, int n_arc_seg) {
 }
 
 }  // namespace cpw
+
+namespace cpw {
+
+namespace {
+
+// A length within a hair of the chord would take the search out towards a flat arc for ever:
+// it stops here, where the sagitta is a few thousandths of the chord.
+constexpr int fletxa_max_steps = 100000;
+
+}  // namespace
+
+void fletxa(Model& m, double a, double b, double& s) {
+    const double pi = 3.141592653589793;
+    const double half_circle = a * pi / 2;
+    // Outside a < b <= a * pi / 2 there is no arc to search: cloth no longer than its chord
+    // lies flat, and no arc of this model bulges past a half circle.
+    if (!(a > 0 && b > a && b <= half_circle)) {
+        s = a > 0 && b > half_circle ? a / 2 : 0;
+        m.console.free({b, s});
+        return;
+    }
+    double h = 0, lambda = half_circle, r = a / 2;
+    int n = 1;
+    float lambda_prev = 0, h_prev = 0;
+    while (lambda >= b && n <= fletxa_max_steps) {
+        m.console.free({n, h, lambda, half_circle});
+        lambda_prev = static_cast<float>(lambda);
+        h_prev = static_cast<float>(h);
+        h = h + a / 100;
+        const double theta = std::atan(h / (0.5 * a));
+        const double delta = (pi - (theta + theta)) / 20;
+        r = std::sqrt(a * (a * 0.25) + h * h);
+        // The length of 20 equal chords inscribed in the arc.
+        lambda = std::sin(delta * 0.5) * (r * 40);
+        n = n + 1;
+    }
+    const float lambda_last = static_cast<float>(lambda), h_last = static_cast<float>(h);
+    s = r - h - a / 100;
+    m.console.free({n, h, lambda, half_circle});
+    m.console.free({"haut=", s});
+    m.console.free({lambda_prev, h_prev});
+    m.console.free({lambda_last, h_last});
+    // The centre distance where the polygon is as long as the cloth, between the last two steps.
+    const float k = (h_last - h_prev) / (lambda_last - lambda_prev);
+    const float q = h_prev - lambda_prev * k;
+    h = static_cast<double>(q) + static_cast<double>(k) * b;
+    r = std::sqrt(a * (a * 0.25) + h * h);
+    s = r - h;
+    m.console.free({b, h, s});
+}
+
+}  // namespace cpw

@@ -8,6 +8,7 @@
 #include "dxf/dxf.hpp"
 #include "internal/hvr_common.hpp"
 #include "internal/internal.hpp"
+#include "internal/vh_rows.hpp"
 
 namespace cpw {
 
@@ -36,15 +37,14 @@ void hvribs(Model& m) {
 
 namespace hvrow {
 
-[[noreturn]] void fault(int k, const std::string& what) {
-    throw RunError("", 0, "section 12 (H, V and VH ribs)",
-                   "row " + std::to_string(k) + ": " + what);
+[[noreturn]] void fault(const Model& m, int k, const std::string& what) {
+    vhrow::fault(m, k, what);
 }
 
 void foot(Model& m, int k, int r, int a, double w) {
     if (!(w > 0))
-        fault(k, "the half width on rib " + std::to_string(r) + " is " + std::to_string(w) +
-                     " cm; it must be more than 0");
+        fault(m, k, "the half width on rib " + std::to_string(r) + " is " + std::to_string(w) +
+                        " cm; it must be more than 0");
     const double u3 = m.u(r, a, kanch);
     m.ucnt(r, a, 3) = u3;
     m.ucnt(r, a, 2) = u3 - w;
@@ -53,10 +53,10 @@ void foot(Model& m, int k, int r, int a, double w) {
         double v = 0;
         int j = 0;
         if (!lower_at(m, r, m.ucnt(r, a, p), v, j))
-            fault(k, "the strip around anchor " + std::to_string(a) + " of rib " +
-                         std::to_string(r) + " reaches " + std::to_string(m.ucnt(r, a, p)) +
-                         " cm along the chord, outside the rib's lower surface; make it "
-                         "narrower");
+            fault(m, k, "the strip around anchor " + std::to_string(a) + " of rib " +
+                            std::to_string(r) + " reaches " + std::to_string(m.ucnt(r, a, p)) +
+                            " cm along the chord, outside the rib's lower surface; make it "
+                            "narrower");
         m.vcnt(r, a, p) = v;
         m.jcon(r, a, p) = j;
     }
@@ -64,8 +64,9 @@ void foot(Model& m, int k, int r, int a, double w) {
 
 void need_rib(const Model& m, int k, int q, const std::string& what) {
     if (q < 0 || q > m.nribs)
-        fault(k, what + " would be sewn to rib " + std::to_string(q) + ", beyond the tip rib " +
-                     std::to_string(m.nribs) + ", which does not exist");
+        fault(m, k, what + " would be sewn to rib " + std::to_string(q) +
+                        ", beyond the tip rib " + std::to_string(m.nribs) +
+                        ", which does not exist");
 }
 
 }  // namespace hvrow
@@ -78,8 +79,9 @@ void hrib1(Model& m, int k) {
     const double w = m.hvr(k, hvp7);
     // The strip is laid flat between the lines of two neighbouring ribs.
     if (r2 != r + 1)
-        hvrow::fault(k, "an H rib joins rib " + std::to_string(r) + " to the next rib " +
-                          std::to_string(r + 1) + "; the row names rib " + std::to_string(r2));
+        hvrow::fault(m, k, "an H rib joins rib " + std::to_string(r) + " to the next rib " +
+                               std::to_string(r + 1) + "; the row names rib " +
+                               std::to_string(r2));
     hvrow::need_rib(m, k, r2, "the H rib");
 
     hvrow::foot(m, k, r, a, w);
@@ -116,6 +118,8 @@ void hrib1(Model& m, int k) {
             m.pr2y(r, j) -= sy;
         }
     }
+
+    vhrow::need_flat(m, k, r, "the H rib");
 
     const double X = 3300 * m.xkf + r * m.hvr_dx;
     const double Y = 800 * m.xkf + a2 * m.hvr_dy + static_cast<double>(m.dyhrib);

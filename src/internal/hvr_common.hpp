@@ -7,8 +7,8 @@
 
 namespace cpw::hvrow {
 
-// Ends the run with a message naming row k of section 12.
-[[noreturn]] void fault(int k, const std::string& what);
+// Ends the run with a message naming row k of section 12 and its line in the design file.
+[[noreturn]] void fault(const Model& m, int k, const std::string& what);
 // The foot of row k on rib r around anchor a: points 2, 3, 4 at the anchor's chord position
 // and w either side, on the lower surface, with their segments.
 void foot(Model& m, int k, int r, int a, double w);

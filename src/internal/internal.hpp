@@ -69,7 +69,7 @@ void piece_number(Model& m, int n, double mx, double my, double X, double Y, dou
                   bool left, double ct, double cn);
 // Rib numbers left and right of the piece of row k at (X, Y), once each.
 void piece_ribnos(Model& m, int k, int left, int right, double X, double Y);
-// Origin of rib q's drawing, copy 1 or 2.
+// Origin of rib q's drawing, copy 1 or 2; rib 0, the mirror of rib 1, is drawn as rib 1.
 void rib_origin(Model& m, int q, int copy, double& x0, double& y0);
 
 }  // namespace cpw

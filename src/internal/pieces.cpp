@@ -235,6 +235,8 @@ void piece_ribnos(Model& m, int k, int left, int right, double X, double Y) {
 }
 
 void rib_origin(Model& m, int q, int copy, double& x0, double& y0) {
+    // Rib 0 is rib 1 seen from the other half of the wing: its marks go on rib 1's drawing.
+    if (q == 0) q = 1;
     // The rib grid's own place routine, on rib q's place; the grid cursor is left as it was.
     const int col = m.ribcol, row = m.ribrow;
     rib_advance(m, q - 1);

@@ -9,6 +9,7 @@
 #include "geometry/geometry.hpp"
 #include "internal/hvr_common.hpp"
 #include "internal/internal.hpp"
+#include "internal/vh_rows.hpp"
 #include "records/precision.hpp"
 
 namespace cpw {
@@ -87,10 +88,10 @@ void set_side_u(Model& m, int q, int a, double u3, double l, double w7) {
 }
 
 void outside(const Model& m, int k, int q, int p, int a, const char* surface) {
-    hvrow::fault(k, "point " + std::to_string(p) + " of the arm on rib " + std::to_string(q) +
-                        " at anchor " + std::to_string(a) + ", " +
-                        std::to_string(m.ucnt(q, a, p)) + " cm along the chord, lies outside "
-                        "the rib's " + surface + " surface; make the arm shorter");
+    hvrow::fault(m, k, "point " + std::to_string(p) + " of the arm on rib " +
+                           std::to_string(q) + " at anchor " + std::to_string(a) + ", " +
+                           std::to_string(m.ucnt(q, a, p)) + " cm along the chord, lies "
+                           "outside the rib's " + surface + " surface; make the arm shorter");
 }
 
 // Type-2 arm line on side rib q of half length l into (ul, vl)(q, a, .).
@@ -171,15 +172,29 @@ void place_v(Model& m, const Row& w) {
     }
 }
 
-// The left (ribs r-1, r) and right (r, r+1) pieces, each when switched on. Type 2 marks the
-// side-rib edge at both ends and the middle, type 3 at both ends only.
+// The strips of the pieces that are cut, laid flat before anything of the row is drawn, so a
+// strip that cannot be flattened stops the run with nothing of its row in the drawings. Strips
+// of pieces that are not cut are not flattened: nothing reads them.
+void flatten(Model& m, const Row& w) {
+    if (w.left) {
+        stripflat(m, w.r - 1);
+        vhrow::need_flat(m, w.k, w.r - 1, "the left piece of the V rib");
+    }
+    if (w.right) {
+        stripflat(m, w.r);
+        vhrow::need_flat(m, w.k, w.r, "the right piece of the V rib");
+    }
+}
+
+// The left (ribs r-1, r) and right (r, r+1) pieces, each when switched on, from their strips
+// as flatten left them. Type 2 marks the side-rib edge at both ends and the middle, type 3 at
+// both ends only.
 void pieces(Model& m, const Row& w, bool middle_end_mark) {
     const int k = w.k, r = w.r, a = w.a;
     const double s = m.sewvrib;
     const double Y = 800 * m.xkf + a * m.hvr_dy;
     if (w.left) {
         const int i = r - 1;
-        stripflat(m, i);
         const double X = 3300 * m.xkf + (r - 1) * m.hvr_dx;
         const PieceMarks pm = piece_marks(m, i);
         piece_ends(m, i, X, Y, 5);
@@ -196,7 +211,6 @@ void pieces(Model& m, const Row& w, bool middle_end_mark) {
     }
     if (w.right) {
         const int i = r;
-        stripflat(m, i);
         const double X = 3300 * m.xkf + r * m.hvr_dx;
         const PieceMarks pm = piece_marks(m, i);
         piece_ends(m, i, X, Y, 1);
@@ -230,6 +244,7 @@ void vrib2(Model& m, int k) {
     arm2(m, w, r - 1, w.w8 + m.hvr(k, hvw15), m.ucnt1, m.vcnt1);
     if (w.right_rib) arm2(m, w, r + 1, w.w8 + m.hvr(k, hvw17), m.ucnt3, m.vcnt3);
     place_v(m, w);
+    flatten(m, w);
     if (w.left) rungs3d(m, m.rx1, m.ry1, m.rz1, m.rx2, m.ry2, m.rz2, r, a, 5);
     if (w.right) rungs3d(m, m.rx3, m.ry3, m.rz3, m.rx2, m.ry2, m.rz2, r, a, 1);
     pieces(m, w, true);
@@ -262,6 +277,7 @@ void vrib3(Model& m, int k) {
     arm3(m, w, r - 1, w.w8 + m.hvr(k, hvw15), m.ucnt1, m.vcnt1);
     if (w.right_rib) arm3(m, w, r + 1, w.w8 + m.hvr(k, hvw16), m.ucnt3, m.vcnt3);
     place_v(m, w);
+    flatten(m, w);
     pieces(m, w, false);
 
     // End ticks across the contour at both ends of an arm, and the arm chord with its marks.

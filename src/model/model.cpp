@@ -10,9 +10,11 @@ Model::Model() {
     const Bounds pts{1, max_points};
     rib.reset("rib", {ribs, {1, max_columns}});
     np.reset("np", {ribs, {1, 6}});
-    u.reset("u", {ribs, pts, {1, max_stages}});
-    v.reset("v", {ribs, pts, {1, max_stages}});
-    w.reset("w", {ribs, pts, {1, max_stages}});
+    // The point stores and the 3D surface fill a few of their stages or lines and the first
+    // points: stored stage by stage and point by point, a wide wing stays small in memory.
+    u.reset("u", {ribs, pts, {1, max_stages}}, {2, 1, 0});
+    v.reset("v", {ribs, pts, {1, max_stages}}, {2, 1, 0});
+    w.reset("w", {ribs, pts, {1, max_stages}}, {2, 1, 0});
     x.reset("x", {ribs, pts});
     y.reset("y", {ribs, pts});
     z.reset("z", {ribs, pts});
@@ -30,16 +32,16 @@ Model::Model() {
     pl2y.reset("pl2y", {ribs, pts});
     pr2x.reset("pr2x", {ribs, pts});
     pr2y.reset("pr2y", {ribs, pts});
-    uf.reset("uf", {ribs, pts, {1, max_kinds}});
-    vf.reset("vf", {ribs, pts, {1, max_kinds}});
-    ufe.reset("ufe", {ribs, pts, {1, max_kinds}});
-    vfe.reset("vfe", {ribs, pts, {1, max_kinds}});
-    ufi.reset("ufi", {ribs, pts, {1, max_kinds}});
-    vfi.reset("vfi", {ribs, pts, {1, max_kinds}});
-    ufv.reset("ufv", {ribs, pts, {1, max_kinds}});
-    vfv.reset("vfv", {ribs, pts, {1, max_kinds}});
+    uf.reset("uf", {ribs, pts, {1, max_kinds}}, {2, 1, 0});
+    vf.reset("vf", {ribs, pts, {1, max_kinds}}, {2, 1, 0});
+    ufe.reset("ufe", {ribs, pts, {1, max_kinds}}, {2, 1, 0});
+    vfe.reset("vfe", {ribs, pts, {1, max_kinds}}, {2, 1, 0});
+    ufi.reset("ufi", {ribs, pts, {1, max_kinds}}, {2, 1, 0});
+    vfi.reset("vfi", {ribs, pts, {1, max_kinds}}, {2, 1, 0});
+    ufv.reset("ufv", {ribs, pts, {1, max_kinds}}, {2, 1, 0});
+    vfv.reset("vfv", {ribs, pts, {1, max_kinds}}, {2, 1, 0});
     hautok.reset("hautok", {ribs, pts});
-    tesse3d.reset("tesse3d", {{1, 3}, ribs, pts, {1, max_stages}});
+    tesse3d.reset("tesse3d", {{1, 3}, ribs, pts, {1, max_stages}}, {3, 2, 0, 1});
     zinf.reset("zinf", {ribs, {1, 100}});
     hol.reset("hol", {ribs, {1, max_holes}, {1, 20}});
     typm1.reset("typm1", {{1, max_mark_kinds}});
@@ -156,6 +158,11 @@ Model::Model() {
     llarr.reset("llarr", {ribs, surfs, pieces});
     xfinl.reset("xfinl", {ribs, surfs, pieces});
     xfinr.reset("xfinr", {ribs, surfs, pieces});
+    nfinl.reset("nfinl", {ribs, surfs, pieces});
+    nfinr.reset("nfinr", {ribs, surfs, pieces});
+    nregmarks.reset("nregmarks", {ribs, {1, 2}});
+    for (int i = 0; i <= max_rib_rows; ++i)
+        for (int s = 1; s <= 2; ++s) nregmarks(i, s) = max_marks_seam;
 
     xjonc.reset("xjonc", {ribs, pts, {1, 10}});
     xjonc2.reset("xjonc2", {ribs, pts, {1, 10}});

@@ -227,7 +227,7 @@ struct Model {
     Table2<int> mc_line;                    // file line of each path row, for messages
     Table2<int> rib_line;                   // file line of each rib's row (rib, section 1..37)
     // File line of the value of a section (1..37) that a later phase may find it cannot use:
-    // 7 the mark spacing, 8 the pilot centring.
+    // 8 the pilot centring.
     Table1<int> value_line;
     Table1<int> npaths;                     // paths per plan (1..10)
     Table1<double> brake_pos, brake_int, brake_frac;   // per brake row (1..100)
@@ -292,6 +292,10 @@ struct Model {
     // (1..3 the pieces from the trailing edge, 4 the inlet span, up to 100)
     Table3<double> llarl, llarr;            // seam-line lengths of sides 1 and 2
     Table3<double> xfinl, xfinr;            // mark carry-over of sides 1 and 2 into the next piece
+    Table3<int> nfinl, nfinr;               // regular marks drawn on sides 1 and 2 up to the piece
+    // nregmarks(i, s): the regular marks rib i (0..100) and the panel sides sewn to it carry on
+    // surface s (1 upper, 2 lower), the same number on each; the limit until they are counted.
+    Table2<int> nregmarks;
 
     // ---- nylon rods and nose mylars
     // xjonc, xjonc2: the rod polyline of the rib being drawn, type-1 and type-2 blocs

@@ -2,7 +2,9 @@
 // Table<T, R>: an R-dimensional table indexed the way the design numbers it (rib 0..100,
 // points and columns from 1). Bounds are checked when CPW_CHECKED is defined (debug and test
 // builds). Storage comes from calloc: a large table is fresh zero pages that cost no memory
-// until a phase writes into them, so a small wing does not pay for the table bounds.
+// until a phase writes into them, so a small wing does not pay for the table bounds. A table
+// used only in a corner of its bounds (a few of 99 stages, a hundred of 500 points) may store
+// its dimensions in another order, the sparse ones outermost, so that corner stays together.
 
 #include <array>
 #include <cstddef>
@@ -31,7 +33,10 @@ class Table {
     Table() = default;
     Table(const char* name, std::initializer_list<Bounds> bounds) { reset(name, bounds); }
 
-    void reset(const char* name, std::initializer_list<Bounds> bounds) {
+    // `outer_first` lists the dimensions (0-based) from the outermost of the storage to the
+    // innermost; by default the last index runs fastest.
+    void reset(const char* name, std::initializer_list<Bounds> bounds,
+               std::initializer_list<int> outer_first = {}) {
         name_ = name;
         std::size_t n = 1;
         int d = 0;
@@ -40,9 +45,15 @@ class Table {
             n *= static_cast<std::size_t>(b.hi - b.lo + 1);
             ++d;
         }
+        std::array<int, R> order{};
+        for (int k = 0; k < R; ++k) order[k] = k;
+        if (outer_first.size() == static_cast<std::size_t>(R)) {
+            int k = 0;
+            for (int dim : outer_first) order[k++] = dim;
+        }
         for (int k = R - 1, s = 1; k >= 0; --k) {
-            stride_[k] = s;
-            s *= b_[k].hi - b_[k].lo + 1;
+            stride_[order[k]] = s;
+            s *= b_[order[k]].hi - b_[order[k]].lo + 1;
         }
         size_ = n;
         void* p = std::calloc(n, sizeof(T));

@@ -9,6 +9,7 @@
 #include "panels/panel_common.hpp"
 #include "panels/panels.hpp"
 #include "pieces/pieces.hpp"
+#include "ribs/ribs.hpp"
 
 namespace cpw {
 
@@ -135,6 +136,8 @@ struct Panel {
 
 void extrados_panels(Model& m) {
     if (m.shaping3d != 1) return;
+    // The regular marks of each seam line stop where those of the rib sewn to it do.
+    regular_mark_counts(m);
     for (int i = 0; i <= m.nribs; ++i) {
         m.vpar(i, vp_size) = m.psize;
         m.vpar(i, vp_inset) = m.dinset;

@@ -40,8 +40,10 @@ void partial_midrib_line(Model& m, int i, bool lower, const Group& grp) {
     const double du = kp.u - mp.u, dv = kp.v - mp.v;
     const double dk = std::hypot(du, dv);
     if (dk == 0) return;
-    double a = std::atan(dv / du);
-    if (std::fabs(du) < 1e-5) a = m.pi / 2;
+    // The marks are set off across the line by its direction (from the trailing edge on the
+    // upper panel, towards it on the lower one) in its own quadrant, so that they keep to the
+    // side of seam line 1 however the line leans off upright.
+    const double a = lower ? std::atan2(-dv, -du) : std::atan2(dv, du);
     // Towards the cut whatever the quadrant, rounded as the rib's own cut point is.
     const P2 ep{to_single(mp.u + len * du / dk),
                 to_single(mp.v + len * dv / dk)};

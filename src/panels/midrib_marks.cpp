@@ -6,10 +6,10 @@
 #include <cmath>
 #include <string>
 
-#include "records/errors.hpp"
 #include "dxf/dxf.hpp"
 #include "panels/panel_common.hpp"
 #include "panels/panels.hpp"
+#include "ribs/ribs.hpp"
 
 namespace cpw {
 
@@ -52,16 +52,10 @@ struct MiddleLine {
     // Regular marks every dmarks from the trailing edge, walking from point first to point last.
     void regular(int first, int last) const {
         const int dir = last > first ? 1 : -1;
-        double len = 0;
-        for (int j = first; j != last; j += dir) len += seg(j, j + dir);
-        if (m.dmarks > 0 && static_cast<float>(max_marks_seam + 1) * m.dmarks < len)
-            throw RunError("canopywrights.txt", m.value_line(7), "section 7 (marks)",
-                           "the middle line of panel " + std::to_string(p) + " (" +
-                               (lower ? "lower" : "upper") + " surface) is " + std::to_string(len) +
-                               " cm long and needs more regular marks every " +
-                               std::to_string(m.dmarks) + " cm than the limit of " +
-                               std::to_string(max_marks_seam) + " marks per seam line");
-        for (int k = 1; k <= max_marks_seam; ++k) {
+        // As many as the middle rib sewn here carries; the rib's phase warns past the limit.
+        long long needed = 0;
+        const int count = midrib_mark_count(m, i, lower, needed);
+        for (int k = 1; k <= count; ++k) {
             const double d = static_cast<float>(k) * m.dmarks;
             double before = 0;
             for (int j = first; j != last; j += dir) {

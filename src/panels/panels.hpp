@@ -25,6 +25,9 @@ void intrados_panels(Model& m);
 // Cutting marks where each full middle rib is sewn: along its cell's panel middle line (from the
 // middle ribs' phase), at both ends and every dmarks, on both copies of both surfaces.
 void midrib_marks(Model& m);
+// The marks at the four seam-line ends of every upper and lower panel piece, on both copies,
+// each piece at its place (phase 13, after the rib marks).
+void seam_end_marks(Model& m);
 // Colour crosses of sections 15 and 16 on the plotter copy of the two panels sewn to each
 // marked rib, on the piece that holds the mark.
 void colour_marks(Model& m);

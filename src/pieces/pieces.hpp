@@ -53,7 +53,10 @@ void iam(Model& m, int i, int isurf, int ipiece, const Table2<int>& np, int r,
 
 // Regular marks every dmarks along seam lines 9 and 10 of a piece, from point 1 (isurf 1) or
 // point npts (isurf 2), starting at xinil/xinir, on both copies; writes the carry-over for the
-// next piece of the panel into xfinl/xfinr(ipan, isurf, ipiece).
+// next piece of the panel into xfinl/xfinr(ipan, isurf, ipiece). Each side stops where the rib
+// sewn to it does (nregmarks of rib ipan for side 1, ipan + 1 for side 2), the marks of the
+// earlier pieces counted in nfinl/nfinr; no position is marked twice, and only the first piece
+// leaves out its trailing-edge end.
 void xmarksi(Model& m, int ipan, int isurf, int ipiece, int npts, const Table3<double>& upiece,
              const Table3<double>& vpiece, double xinil, double xinir, Table3<double>& xfinl,
              Table3<double>& xfinr, double dmarks, const Table3<double>& llarl,

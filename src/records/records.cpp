@@ -4,11 +4,14 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <unordered_map>
 
 #include "records/errors.hpp"
+#include "records/fixed.hpp"
 
 namespace cpw {
 
@@ -28,6 +31,8 @@ struct Layout {
     std::vector<Op> ops;
     int revert = 0;         // where the layout starts again when items are left over
     bool has_data = false;  // holds at least one I, F or A
+    int fields = 0;         // I, F and A steps of a layout without groups ending in one; else -1
+    int fixed = 0;          // its columns but those of plain A fields, and its line feeds
 };
 
 [[noreturn]] void bad_layout(std::string_view text, const char* why) {
@@ -116,6 +121,14 @@ Layout parse(std::string_view text) {
     Layout L;
     p.list(L, 0);
     if (p.i != p.s.size()) bad_layout(text, "text after the closing parenthesis");
+    // A layout of plain steps that ends in a field is written in one pass when the items
+    // match its fields one for one (most writes).
+    for (const Op& op : L.ops) {
+        if (op.kind == '(') L.fields = -1;
+        if (L.fields >= 0 && (op.kind == 'I' || op.kind == 'F' || op.kind == 'A')) ++L.fields;
+        L.fixed += op.kind == '/' ? 1 : op.w;
+    }
+    if (L.ops.empty() || L.ops.back().kind == 'X' || L.ops.back().kind == '/') L.fields = -1;
     return L;
 }
 
@@ -124,60 +137,163 @@ struct TextHash {
     size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
 };
 
-// Layouts are literals written over and over (hundreds of thousands of drawing records):
-// each is parsed once.
+// Layouts are literals written over and over (millions of drawing records): each is parsed
+// once and then found by the address of its text. A layout built at run time may come back at
+// the same address with other text, so a hit also compares the text.
 const Layout& parsed(std::string_view text) {
+    struct Slot {
+        const char* at = nullptr;
+        size_t size = 0;
+        const std::string* text = nullptr;
+        const Layout* layout = nullptr;
+    };
+    constexpr size_t nslots = 1024;
     thread_local std::unordered_map<std::string, Layout, TextHash, std::equal_to<>> cache;
+    thread_local Slot slots[nslots];
+    const auto key = reinterpret_cast<std::uintptr_t>(text.data());
+    Slot& slot = slots[(key ^ (key >> 10) ^ text.size()) % nslots];
+    if (slot.text && slot.at == text.data() && slot.size == text.size() &&
+        std::memcmp(slot.text->data(), text.data(), text.size()) == 0)
+        return *slot.layout;
     auto it = cache.find(text);
     if (it == cache.end()) it = cache.emplace(std::string(text), parse(text)).first;
+    slot = {text.data(), text.size(), &it->first, &it->second};
     return it->second;
 }
 
-void stars(std::string& out, int w) { out.append(static_cast<size_t>(w), '*'); }
+// A record file's records go out in blocks of about this size.
+constexpr size_t block = 1 << 20;
 
-void right(std::string& out, const char* p, size_t n, int w) {
-    if (n > static_cast<size_t>(w)) return stars(out, w);
-    out.append(static_cast<size_t>(w) - n, ' ');
-    out.append(p, n);
-}
+// Records are appended at the end of a buffer: the string's size is its room, `n` the part in
+// use, so a field is copied in without the string's own bookkeeping.
+struct Out {
+    std::string& s;
+    size_t n;
 
-void put_i(std::string& out, int v, int w) {
-    char buf[16];
-    auto r = std::to_chars(buf, buf + sizeof buf, v);
-    right(out, buf, static_cast<size_t>(r.ptr - buf), w);
-}
-
-void put_f(std::string& out, double v, int w, int d) {
-    bool neg = std::signbit(v);
-    if (std::isnan(v)) return right(out, "NaN", 3, w);
-    if (std::isinf(v)) {
-        std::string_view s = neg ? "-Infinity" : "Infinity";
-        if (s.size() > static_cast<size_t>(w)) s = neg ? "-Inf" : "Inf";
-        return right(out, s.data(), s.size(), w);
+    char* room(size_t k) {
+        if (s.size() - n < k) grow(k);
+        return s.data() + n;
     }
+    void grow(size_t k) {
+        // Doubling, but a record file's buffer stops a little past the block it goes out in.
+        const size_t cap = block + block / 16;
+        const size_t twice = s.size() < cap ? std::min(2 * s.size(), cap) : 2 * s.size();
+        s.resize(std::max(twice, n + k + 4096));
+    }
+    void append(const char* p, size_t k) {
+        std::memcpy(room(k), p, k);
+        n += k;
+    }
+    void append(size_t k, char c) {
+        std::memset(room(k), c, k);
+        n += k;
+    }
+    void append(std::string_view t) { append(t.data(), t.size()); }
+    Out& operator+=(char c) {
+        *room(1) = c;
+        ++n;
+        return *this;
+    }
+};
+
+// The field writers write at d, which has room for the field and 2 * span characters more,
+// and return the end of the field; `ok` turns false when a number does not fit its field and
+// the field is asterisks.
+constexpr size_t span = 32;
+
+char* stars_at(char* d, int w) {
+    std::memset(d, '*', static_cast<size_t>(w));
+    return d + w;
+}
+
+char* right_at(char* d, const char* p, size_t n, int w, bool& ok) {
+    const size_t width = static_cast<size_t>(w);
+    if (n > width) {
+        ok = false;
+        return stars_at(d, w);
+    }
+    std::memset(d, ' ', width - n);
+    std::memcpy(d + width - n, p, n);
+    return d + width;
+}
+
+// The same for the digits of a number, with `span` readable characters at p: a narrow field
+// is written by copies of a fixed size (whatever lands past the field is room not yet in use).
+inline char* number_at(char* d, const char* p, size_t n, int w, bool& ok) {
+    const size_t width = static_cast<size_t>(w);
+    if (n > width || width > span) return right_at(d, p, n, w, ok);
+    std::memset(d, ' ', span);
+    std::memcpy(d + width - n, p, span);
+    return d + width;
+}
+
+inline char* i_at(char* d, int v, int w, bool& ok) {
+    char buf[span];
+    // Group codes and colours are mostly one or two digits.
+    if (v >= 0 && v < 10) {
+        buf[0] = static_cast<char>('0' + v);
+        return number_at(d, buf, 1, w, ok);
+    }
+    if (v >= 10 && v < 100) {
+        buf[0] = static_cast<char>('0' + v / 10);
+        buf[1] = static_cast<char>('0' + v % 10);
+        return number_at(d, buf, 2, w, ok);
+    }
+    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    return number_at(d, buf, static_cast<size_t>(r.ptr - buf), w, ok);
+}
+
+char* nonfinite_at(char* d, double v, int w, bool& ok) {
+    if (std::isnan(v)) return right_at(d, "NaN", 3, w, ok);
+    const bool neg = std::signbit(v);
+    std::string_view s = neg ? "-Infinity" : "Infinity";
+    if (s.size() > static_cast<size_t>(w)) s = neg ? "-Inf" : "Inf";
+    return right_at(d, s.data(), s.size(), w, ok);
+}
+
+inline char* f_at(char* d, double v, int w, int decimals, bool& ok) {
+    if (!std::isfinite(v)) [[unlikely]]
+        return nonfinite_at(d, v, w, ok);
+    const bool neg = std::signbit(v);
     // Room for the widest double with the most decimals a layout may ask for.
     char buf[520];
     buf[0] = '-';
-    // to_chars rounds the exact binary value to nearest, ties to even, as printf does.
-    auto r = std::to_chars(buf + 1, buf + sizeof buf - 1, std::fabs(v), std::chars_format::fixed, d);
     char* p = buf + 1;
-    char* e = r.ptr;
-    if (d == 0) *e++ = '.';
+    char* e = fixed_digits(p, buf + sizeof buf - 1, std::fabs(v), decimals);
+    if (decimals == 0) *e++ = '.';
     // The zero before the point goes when only it keeps the value from fitting.
-    if (static_cast<int>(e - p) + neg > w && d > 0 && p[0] == '0') ++p;
+    if (static_cast<int>(e - p) + neg > w && decimals > 0 && p[0] == '0') ++p;
     if (neg) *--p = '-';
-    right(out, p, static_cast<size_t>(e - p), w);
+    // buf holds far more than span characters after any p of a number narrow enough to fit
+    return number_at(d, p, static_cast<size_t>(e - p), w, ok);
 }
 
-void put_a(std::string& out, std::string_view s, int w) {
+inline char* a_at(char* d, std::string_view s, int w) {
+    const size_t width = static_cast<size_t>(w);
     if (w == 0) {
-        out.append(s);
-    } else if (s.size() >= static_cast<size_t>(w)) {
-        out.append(s.substr(0, static_cast<size_t>(w)));
-    } else {
-        out.append(static_cast<size_t>(w) - s.size(), ' ');
-        out.append(s);
+        std::memcpy(d, s.data(), s.size());
+        return d + s.size();
     }
+    if (s.size() >= width) {
+        std::memcpy(d, s.data(), width);
+        return d + width;
+    }
+    std::memset(d, ' ', width - s.size());
+    std::memcpy(d + width - s.size(), s.data(), s.size());
+    return d + width;
+}
+
+// Right-aligned in w columns, at the end of out.
+void right(Out& out, const char* p, size_t n, int w) {
+    bool ok = true;
+    char* d = out.room(std::max(n, static_cast<size_t>(w)) + 2 * span);
+    out.n = static_cast<size_t>(right_at(d, p, n, w, ok) - out.s.data());
+}
+
+void put_i(Out& out, int v, int w) {
+    bool ok = true;
+    char* d = out.room(static_cast<size_t>(w) + 2 * span);
+    out.n = static_cast<size_t>(i_at(d, v, w, ok) - out.s.data());
 }
 
 const char* kind_name(const Item& it) {
@@ -193,9 +309,10 @@ struct Run {
     const Layout& L;
     std::string_view text;
     std::span<const Item> items;
-    std::string& out;
+    Out& out;
     size_t next = 0;
     int pending = 0;  // blanks from x, written only when a field follows
+    bool ok = true;   // false once a number came out as asterisks
 
     [[noreturn]] void mismatch(const Op& op) const {
         std::string field(1, op.kind);
@@ -205,26 +322,66 @@ struct Run {
                           ", which " + field + " cannot write").c_str());
     }
 
-    void field(const Op& op) {
+    // Writes the field at d (room as the field writers want it); returns its end.
+    char* field_at(char* d, const Op& op) {
         const Item& it = items[next];
-        if (pending) out.append(static_cast<size_t>(pending), ' ');
-        pending = 0;
         switch (op.kind) {
             case 'I':
-                if (auto* v = std::get_if<int>(&it)) put_i(out, *v, op.w);
+                if (auto* v = std::get_if<int>(&it)) d = i_at(d, *v, op.w, ok);
                 else mismatch(op);
                 break;
             case 'F':
-                if (auto* v = std::get_if<double>(&it)) put_f(out, *v, op.w, op.d);
-                else if (auto* f = std::get_if<float>(&it)) put_f(out, static_cast<double>(*f), op.w, op.d);
+                if (auto* v = std::get_if<double>(&it)) d = f_at(d, *v, op.w, op.d, ok);
+                else if (auto* f = std::get_if<float>(&it))
+                    d = f_at(d, static_cast<double>(*f), op.w, op.d, ok);
                 else mismatch(op);
                 break;
             default:
-                if (auto* s = std::get_if<std::string_view>(&it)) put_a(out, *s, op.w);
+                if (auto* s = std::get_if<std::string_view>(&it)) d = a_at(d, *s, op.w);
                 else mismatch(op);
                 break;
         }
         ++next;
+        return d;
+    }
+
+    void field(const Op& op) {
+        size_t need = static_cast<size_t>(pending + op.w) + 2 * span;
+        if (auto* s = std::get_if<std::string_view>(&items[next])) need += s->size();
+        char* d = out.room(need);
+        std::memset(d, ' ', static_cast<size_t>(pending));
+        d += pending;
+        pending = 0;
+        out.n = static_cast<size_t>(field_at(d, op) - out.s.data());
+    }
+
+    // A layout of plain steps with one item per field: the room for the whole write is taken
+    // once (`fixed` columns and the texts), then the fields go in one after another.
+    void flat() {
+        size_t need = static_cast<size_t>(L.fixed) + 2 * span;
+        for (const Item& it : items)
+            if (auto* s = std::get_if<std::string_view>(&it)) need += s->size();
+        char* const base = out.room(need);
+        char* d = base;
+        int blanks = 0;
+        for (const Op& op : L.ops) {
+            switch (op.kind) {
+                case 'X': blanks += op.w; break;
+                case '/':
+                    *d++ = '\n';
+                    blanks = 0;
+                    break;
+                default:
+                    if (blanks) {
+                        std::memset(d, ' ', static_cast<size_t>(blanks));
+                        d += blanks;
+                        blanks = 0;
+                    }
+                    d = field_at(d, op);
+                    break;
+            }
+        }
+        out.n += static_cast<size_t>(d - base);
     }
 
     // Carries out steps [from, to); false once a step finds no item left to write.
@@ -256,10 +413,16 @@ struct Run {
     }
 };
 
-void format_into(std::string& out, std::string_view text, std::span<const Item> items) {
+// Appends the records of one write to out (joined by '\n', no final one); true when a number
+// was too wide for its field.
+bool format_into(Out& out, std::string_view text, std::span<const Item> items) {
     const Layout& L = parsed(text);
     if (!L.has_data && !items.empty()) bad_layout(text, "the layout has no field for its items");
     Run run{L, text, items, out};
+    if (L.fields == static_cast<int>(items.size())) {
+        run.flat();
+        return !run.ok;
+    }
     const int n = static_cast<int>(L.ops.size());
     run.steps(0, n);
     while (run.next < items.size()) {
@@ -269,17 +432,22 @@ void format_into(std::string& out, std::string_view text, std::span<const Item> 
         run.steps(L.revert, n);
         if (run.next == before) bad_layout(text, "the layout repeats no field for its items");
     }
+    return !run.ok;
 }
 
 // Free-form reals: 17 (double) or 9 (float) significant digits; fixed form for zero and
 // 0.1 <= |x| < 10^digits, in `fixw` columns followed by `trail` blanks; exponent form otherwise.
-void put_real(std::string& out, double v, int digits, int fixw, int trail, int expdigits) {
+void put_real(Out& out, double v, int digits, int fixw, int trail, int expdigits) {
     const int fieldw = fixw + trail;
     out += ' ';
-    if (std::isnan(v)) return right(out, "NaN", 3, fieldw);
+    if (std::isnan(v)) {
+        right(out, "NaN", 3, fieldw);
+        return;
+    }
     if (std::isinf(v)) {
         std::string_view s = std::signbit(v) ? "-Infinity" : "Infinity";
-        return right(out, s.data(), s.size(), fieldw);
+        right(out, s.data(), s.size(), fieldw);
+        return;
     }
     char buf[400];
     int e10 = 0;
@@ -303,7 +471,8 @@ void put_real(std::string& out, double v, int digits, int fixw, int trail, int e
             } while (a);
             while (nd < expdigits) dig[nd++] = '0';
             while (nd) tmp[m++] = dig[--nd];
-            return right(out, tmp, m, fieldw);
+            right(out, tmp, m, fieldw);
+            return;
         }
     }
     auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, digits - 1 - e10);
@@ -313,7 +482,7 @@ void put_real(std::string& out, double v, int digits, int fixw, int trail, int e
     out.append(static_cast<size_t>(trail), ' ');
 }
 
-void freeform_into(std::string& out, std::span<const Item> items) {
+void freeform_into(Out& out, std::span<const Item> items) {
     bool after_number = true;  // a record's first text takes the record's leading blank
     for (const Item& it : items) {
         switch (it.index()) {
@@ -342,8 +511,7 @@ void freeform_into(std::string& out, std::span<const Item> items) {
 }  // namespace
 
 std::vector<std::string> format_records(std::string_view layout, std::span<const Item> items) {
-    std::string all;
-    format_into(all, layout, items);
+    const std::string all = format(layout, items);
     std::vector<std::string> recs;
     size_t start = 0;
     for (;;) {
@@ -358,9 +526,11 @@ std::vector<std::string> format_records(std::string_view layout, std::span<const
 }
 
 std::string format(std::string_view layout, std::span<const Item> items) {
-    std::string out;
+    std::string text;
+    Out out{text, 0};
     format_into(out, layout, items);
-    return out;
+    text.resize(out.n);
+    return text;
 }
 
 std::string format(std::string_view layout, std::initializer_list<Item> items) {
@@ -368,9 +538,11 @@ std::string format(std::string_view layout, std::initializer_list<Item> items) {
 }
 
 std::string freeform(std::span<const Item> items) {
-    std::string out;
+    std::string text;
+    Out out{text, 0};
     freeform_into(out, items);
-    return out;
+    text.resize(out.n);
+    return text;
 }
 
 std::string freeform(std::initializer_list<Item> items) {
@@ -380,8 +552,11 @@ std::string freeform(std::initializer_list<Item> items) {
 // ---- RecordFile
 
 RecordFile::~RecordFile() {
-    if (f_ && owned_) std::fclose(f_);
-    else if (f_) std::fflush(f_);
+    if (!f_) return;
+    // Nothing can be reported from here: what is refused is lost, as close() would have said.
+    if (used_) std::fwrite(buf_.data(), 1, used_, f_);
+    if (owned_) std::fclose(f_);
+    else std::fflush(f_);
 }
 
 void RecordFile::open(const std::string& path) {
@@ -391,8 +566,8 @@ void RecordFile::open(const std::string& path) {
     f_ = f;
     owned_ = true;
     path_ = path;
-    // Drawings run to hundreds of thousands of records.
-    std::setvbuf(f_, nullptr, _IOFBF, 1 << 20);
+    // The records are gathered in buf_; a second buffer in the stream would only copy them again.
+    std::setvbuf(f_, nullptr, _IONBF, 0);
 }
 
 void RecordFile::attach_stdout() {
@@ -404,27 +579,73 @@ void RecordFile::attach_stdout() {
 
 void RecordFile::fault() {
     int err = errno;
+    used_ = 0;
+    last_ = 0;
     throw RunError(path_, 0, "", std::string("cannot be written: ") +
                                      (err ? std::strerror(err) : "write refused"));
 }
 
+void RecordFile::spill() {
+    if (used_ == 0) return;
+    errno = 0;
+    if (std::fwrite(buf_.data(), 1, used_, f_) != used_ || std::ferror(f_)) fault();
+    used_ = 0;
+}
+
 void RecordFile::close() {
     if (!f_) return;
+    try {
+        spill();
+    } catch (...) {
+        std::FILE* f = f_;
+        f_ = nullptr;
+        if (owned_) std::fclose(f);
+        throw;
+    }
+    last_ = 0;
     std::FILE* f = f_;
     f_ = nullptr;
     bool bad = owned_ ? std::fclose(f) != 0 : (std::fflush(f) != 0 || std::ferror(f));
     if (bad) fault();
 }
 
+void RecordFile::begin() {
+    // The console goes out at every write, as it is written, so it interleaves with messages.
+    if (f_ && (used_ >= block || !owned_)) spill();
+    last_ = used_;
+    overflow_ = false;
+}
+
+namespace {
+
+[[noreturn, gnu::noinline, gnu::cold]] void not_open(const std::string& path) {
+    throw RunError(path, 0, "", "write to a file that is not open");
+}
+
+}  // namespace
+
 void RecordFile::put() {
-    if (!f_) throw RunError(path_, 0, "", "write to a file that is not open");
-    buf_ += '\n';
-    if (std::fwrite(buf_.data(), 1, buf_.size(), f_) != buf_.size() || std::ferror(f_)) fault();
+    if (!f_) [[unlikely]] {
+        used_ = last_;
+        not_open(path_);
+    }
+    if (used_ == buf_.size()) [[unlikely]] {
+        Out out{buf_, used_};
+        out.room(1);
+    }
+    buf_[used_++] = '\n';
 }
 
 void RecordFile::write(std::string_view layout, std::span<const Item> items) {
-    buf_.clear();
-    format_into(buf_, layout, items);
+    begin();
+    Out out{buf_, used_};
+    try {
+        overflow_ = format_into(out, layout, items);
+    } catch (...) {
+        used_ = last_;  // a write that fails leaves nothing behind
+        throw;
+    }
+    used_ = out.n;
     put();
 }
 
@@ -433,8 +654,10 @@ void RecordFile::write(std::string_view layout, std::initializer_list<Item> item
 }
 
 void RecordFile::free(std::span<const Item> items) {
-    buf_.clear();
-    freeform_into(buf_, items);
+    begin();
+    Out out{buf_, used_};
+    freeform_into(out, items);
+    used_ = out.n;
     put();
 }
 
@@ -443,12 +666,24 @@ void RecordFile::free(std::initializer_list<Item> items) {
 }
 
 void RecordFile::record(std::string_view text) {
-    buf_.assign(text);
+    begin();
+    Out out{buf_, used_};
+    out.append(text);
+    used_ = out.n;
     put();
 }
 
+void RecordFile::replace_last(std::string_view records) {
+    Out out{buf_, last_};
+    out.append(records);
+    out += '\n';
+    used_ = out.n;
+}
+
 void RecordFile::flush() {
-    if (f_ && (std::fflush(f_) != 0 || std::ferror(f_))) fault();
+    if (!f_) return;
+    spill();
+    if (std::fflush(f_) != 0 || std::ferror(f_)) fault();
 }
 
 }  // namespace cpw

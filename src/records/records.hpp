@@ -10,6 +10,7 @@
 // from x that would follow the last item are not written). With more items than descriptors the
 // layout starts again on a new record, from its last top-level group (or from its start).
 
+#include <cstddef>
 #include <cstdio>
 #include <initializer_list>
 #include <span>
@@ -38,7 +39,8 @@ std::string freeform(std::span<const Item> items);
 std::string freeform(std::initializer_list<Item> items);
 
 // A text file written record by record. Opening truncates. A refused write ends the run
-// (RunError naming the file).
+// (RunError naming the file). Records gather in the file's own buffer and go out about a
+// megabyte at a time; the console's go out write by write.
 class RecordFile {
   public:
     RecordFile() = default;
@@ -59,13 +61,23 @@ class RecordFile {
     void record(std::string_view text);    // one record exactly as given
     void flush();
 
+    // True when the last formatted write had a number too wide for its field (asterisks).
+    bool overflowed() const { return overflow_; }
+    // Puts other records (joined by '\n') in place of those of the last write.
+    void replace_last(std::string_view records);
+
   private:
     std::FILE* f_ = nullptr;
     bool owned_ = false;
     std::string path_;
-    std::string buf_;  // the records of one write, reused
+    std::string buf_;        // its first used_ characters are records not yet written out
+    std::size_t used_ = 0;
+    std::size_t last_ = 0;   // where the last write's records start in buf_
+    bool overflow_ = false;
 
-    void put();                   // writes buf_ and a line feed
+    void begin();                 // before a write: sends out a full buffer
+    void put();                   // ends the write's records with a line feed
+    void spill();                 // writes out buf_
     [[noreturn]] void fault();    // a refused write ends the run
 };
 

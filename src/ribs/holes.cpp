@@ -2,6 +2,7 @@
 // of the rib's chord from a reference point.
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "dxf/dxf.hpp"
@@ -33,6 +34,23 @@ void corner_arc(std::vector<Pt>& out, double t0, double dt, double limit, F at) 
     for (double t = t0; t <= limit && k < 64; t = t + dt, ++k) out.push_back(at(t));
 }
 
+// The corners of a rounded triangle with sides b (at angle phi) and h from its reference
+// point: gamma there, kappa at the top of the upright side, beta at the end of the other; the
+// third side e is a single-precision value. cos_kappa and cos_beta are the arccos arguments.
+struct Corners {
+    double e, gamma, cos_kappa, cos_beta, kappa, beta;
+};
+Corners corners_of(const Model& m, double b, double h, double phi) {
+    Corners c{};
+    c.gamma = m.pi / 2 - phi;
+    c.e = to_single(std::sqrt(b * b + h * h - 2 * b * h * std::cos(c.gamma)));
+    c.cos_kappa = (c.e * c.e + h * h - b * b) / (2 * h * c.e);
+    c.cos_beta = (c.e * c.e + b * b - h * h) / (2 * b * c.e);
+    c.kappa = std::acos(c.cos_kappa);
+    c.beta = std::acos(c.cos_beta);
+    return c;
+}
+
 // Rounded triangle: a side of |w| from P at angle phi (mirrored for w < 0), a vertical side of
 // height h from P, corners of radius r.
 std::vector<Pt> triangle(const Model& m, Pt p, double w, double h, double r, double angle) {
@@ -43,10 +61,8 @@ std::vector<Pt> triangle(const Model& m, Pt p, double w, double h, double r, dou
     const Pt a{p.x, p.y};
     const Pt bb{p.x + s * b * std::cos(phi), p.y + b * std::sin(phi)};
     const Pt k{p.x, p.y + h};
-    const double gamma = pi / 2 - phi;
-    const double e = to_single(std::sqrt(b * b + h * h - 2 * b * h * std::cos(gamma)));
-    const double kappa = std::acos((e * e + h * h - b * b) / (2 * h * e));
-    const double beta = std::acos((e * e + b * b - h * h) / (2 * b * e));
+    const Corners cn = corners_of(m, b, h, phi);
+    const double gamma = cn.gamma, kappa = cn.kappa, beta = cn.beta;
     const double ra = r / std::sin(gamma / 2), rb = r / std::sin(beta / 2),
                  rk = r / std::sin(kappa / 2);
     const Pt ca{a.x + ra * s * std::cos(gamma / 2 + phi), a.y + ra * std::sin(gamma / 2 + phi)};
@@ -111,6 +127,23 @@ std::vector<Pt> quadrilateral(const Model& m, Pt p, double w, double h, double r
 }
 
 }  // namespace
+
+std::string hole_fault(const Model& m, int type, double w, double h, double angle) {
+    if (type != hole_triangle && type != hole_quad) return {};
+    if (w == 0) return "has a width of 0";
+    if (h == 0) return "has a height of 0";
+    if (type == hole_quad) return {};
+    // Each corner is rounded by an arc about a centre r / sin(half its angle) inside it: a
+    // corner of 0 or 180 degrees, where the sides fall on one line, has none.
+    const Corners c = corners_of(m, std::fabs(w), h, angle * m.pi / 180);
+    const bool open = std::fabs(c.cos_kappa) < 1 && std::fabs(c.cos_beta) < 1 &&
+                      std::sin(c.gamma / 2) != 0 && std::sin(c.kappa / 2) != 0 &&
+                      std::sin(c.beta / 2) != 0;
+    if (!open)
+        return "has its corners on one line (a corner of 0 or 180 degrees), so a corner arc "
+               "cannot be drawn";
+    return {};
+}
 
 void rib_holes(Model& m, int i, double x0, double y0, int colour) {
     const int nh = static_cast<int>(m.hol(i, 1, hnhol));

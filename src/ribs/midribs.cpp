@@ -5,7 +5,6 @@
 #include <cmath>
 #include <string>
 
-#include "records/errors.hpp"
 #include "dxf/dxf.hpp"
 #include "ribs/ribs.hpp"
 
@@ -178,15 +177,6 @@ void cutting_outline(Model& m, const Cell& c) {
     if (s.v(n) <= 0) down(n, b);
 }
 
-void mark_limit(const Model& m, int i, double len, const char* run) {
-    if (!(m.dmarks > 0) || !(static_cast<float>(max_marks_seam + 1) * m.dmarks < len)) return;
-    throw RunError("canopywrights.txt", m.value_line(7), "section 7 (marks)",
-                   "the middle rib of cell " + std::to_string(i) + " has a " + run + " run of " +
-                       std::to_string(len) + " cm, which needs more regular marks every " +
-                       std::to_string(m.dmarks) + " cm than the limit of " +
-                       std::to_string(max_marks_seam) + " regular marks per seam line");
-}
-
 // Where the middle rib of a cell is drawn: its grid place, half a row up.
 struct Place {
     double x0, y0, h2;
@@ -198,9 +188,9 @@ void regular_marks(Model& m, const Cell& c, int first, int last, const Place& p)
     Stage s{m, c.i, kmidrib};
     const int dir = last > first ? 1 : -1;
     const bool upper_run = dir > 0;
-    mark_limit(m, c.i, upper_run ? s.run(first, last) : s.run(last, first),
-               upper_run ? "upper" : "lower");
-    for (int k = 1; k <= max_marks_seam; ++k) {
+    long long needed = 0;
+    const int count = midrib_mark_count(m, c.i, !upper_run, needed);
+    for (int k = 1; k <= count; ++k) {
         const double dist = static_cast<float>(k) * m.dmarks;
         double before = 0;
         for (int j = first; j != last; j += dir) {
@@ -224,6 +214,24 @@ void regular_marks(Model& m, const Cell& c, int first, int last, const Place& p)
             before = after;
         }
     }
+}
+
+// A middle rib past the limit of marks says so once; the panel's middle line stops with it.
+void limit_warning(Model& m, int i) {
+    long long up = 0, low = 0;
+    midrib_mark_count(m, i, false, up);
+    midrib_mark_count(m, i, true, low);
+    if (up <= max_marks_seam && low <= max_marks_seam) return;
+    std::string what;
+    if (up > max_marks_seam) what = std::to_string(up) + " regular marks on its upper run";
+    if (low > max_marks_seam)
+        what += (what.empty() ? std::to_string(low) + " regular marks"
+                              : " and " + std::to_string(low)) +
+                " on its lower run";
+    m.console.free({"WARNING: the middle rib of cell " + std::to_string(i) + " would need " + what +
+                    "; it and the panel's middle line carry the first " +
+                    std::to_string(max_marks_seam) + " (the limit of " +
+                    std::to_string(max_marks_seam) + " regular marks per seam line)"});
 }
 
 // Two cutting marks across the inlet end j: dinset inside and `second` outside the rib.
@@ -254,6 +262,7 @@ void draw(Model& m, const Cell& c, double cbar, const Place& p) {
 
     regular_marks(m, c, 1, c.b, p);
     regular_marks(m, c, n, c.e, p);
+    limit_warning(m, i);
 
     const int r = m.hole11_rib;
     for (int h = 1; h <= m.hole11_n; ++h)
@@ -263,6 +272,21 @@ void draw(Model& m, const Cell& c, double cbar, const Place& p) {
 }
 
 }  // namespace
+
+int midrib_mark_count(const Model& m, int i, bool lower, long long& needed) {
+    // Both lines are walked from their trailing edge, the lower run from point n down to e.
+    const int b = m.np(i, np_inlet1), n = m.np(i, np_total), e = b + m.np(i, np_ninlet) - 1;
+    const int first = lower ? n : 1, last = lower ? e : b, dir = lower ? -1 : 1;
+    double len[2] = {0, 0};
+    const int stages[2] = {kmidrib, kmidribml};
+    for (int k = 0; k < 2; ++k)
+        for (int j = first; j != last; j += dir) {
+            const double du = m.u(i, j + dir, stages[k]) - m.u(i, j, stages[k]);
+            const double dv = m.v(i, j + dir, stages[k]) - m.v(i, j, stages[k]);
+            len[k] += std::sqrt(du * du + dv * dv);
+        }
+    return marks_along(len[0] < len[1] ? len[0] : len[1], m.dmarks, needed);
+}
 
 void midribs(Model& m) {
     if (m.wtype == "ss") return;

@@ -68,9 +68,11 @@ void pc_inlet(Model& m, int i, double x0, double y0) {
         cut(me_u, me_v, ae_u, ae_v);
         cut(me_u, me_v, qu(e), qv(e));
     }
-    // The outline keeps the closing on four points between the inlet ends; an inlet of fewer
-    // points keeps its outline points, as the closing would overwrite the surfaces' own.
-    if (m.np(i, np_ninlet) >= 6) {
+    // The outline keeps the closing between the inlet ends. With five inlet points the
+    // allowance line's two ends share the middle one, which takes the far end: the closing
+    // still runs along the same line. An inlet of fewer points keeps its outline points, as
+    // the closing would overwrite the surfaces' own.
+    if (m.np(i, np_ninlet) >= 5) {
         m.u(i, b + 1, kribcut) = mb_u;
         m.v(i, b + 1, kribcut) = mb_v;
         m.u(i, b + 2, kribcut) = ab_u;

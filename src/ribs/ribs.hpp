@@ -4,6 +4,8 @@
 // (r-1) mod 6; a profile point (u, v) is drawn at (x0 + u, y0 - v). Copy 1 (plotter) is at
 // 700 * xkf, its washin copy one sheet lower, copy 2 (cutting table) 2530 * xkf to the right.
 
+#include <string>
+
 #include "model/model.hpp"
 
 namespace cpw {
@@ -36,6 +38,10 @@ void partial_midrib(Model& m, int i, double x0, double y0);
 // Lightening holes of types 1 (ellipse), 3 (rounded triangle) and 4 (rounded quadrilateral) of
 // rib i at origin (x0, y0) in the colour; other types, and shapes of no width, draw nothing.
 void rib_holes(Model& m, int i, double x0, double y0, int colour);
+// Why a hole of the type with width w, height h (cm) and side angle (degrees) cannot be drawn
+// (a rounded triangle or quadrilateral of no width or height, or a triangle with a corner of 0
+// or 180 degrees); empty when it can, and for every other type.
+std::string hole_fault(const Model& m, int type, double w, double h, double angle);
 // Nylon rods of every group whose rib range holds rib i (type-1 blocs, then type-2), pockets at
 // (x0, y0), and the nose mylar of its group; rod lengths into joncf(i, b, k, 6).
 void rib_rods_mylars(Model& m, int i, double x0, double y0);
@@ -51,5 +57,27 @@ void rib_anchors(Model& m);
 // panel's middle line (stages kmidrib..kmidribcut, lengths in mrlrib/mrlpan/mrldif), drawn
 // for cutting with its number, inlet-end marks, regular marks and the type-11 holes.
 void midribs(Model& m);
+// The regular marks of the upper (lower = false) or lower run of cell i's middle rib and of the
+// panel's middle line it is sewn to: as many as the shorter holds, at most the limit; `needed`
+// without the limit.
+int midrib_mark_count(const Model& m, int i, bool lower, long long& needed);
+
+// ---- regular marks (phase 13, after the panel/rib coefficients)
+// The trailing-edge mark and the regular marks of every rib on both copies: every dmarks along
+// the profile from the upper trailing edge and, on "ds" and "pc" wings, from the lower one, set
+// off dinset into the seam allowance; none on a flat tip rib. A rib past the limit of marks per
+// seam line says so once on the console.
+void rib_marks(Model& m);
+// nregmarks of ribs 0..nribs: per surface, the marks that rib and the panel sides sewn to it
+// all hold (regular_mark_count); the panels and the ribs draw that many.
+void regular_mark_counts(Model& m);
+// The regular marks rib i and the panel sides sewn to it carry on a surface (1 upper, 2 lower):
+// as many as the shortest of their lines holds, at most the limit; `needed` without the limit.
+int regular_mark_count(const Model& m, int i, int surface, long long& needed);
+// Marks every dmarks from one end of a line of length len, each short of the far end:
+// `needed` counts them all, the result stops at the limit of marks per seam line.
+int marks_along(double len, double dmarks, long long& needed);
+// Whether the tip rib's profile has no height at all (then it takes no regular marks).
+bool flat_tip(const Model& m);
 
 }  // namespace cpw

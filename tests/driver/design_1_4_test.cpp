@@ -267,6 +267,21 @@ TEST(Sections1to4, FaultsNameTheFileLineSectionAndWhatIsWrong) {
           "ribs of the half wing are 1 to 3"}},
         {"hole group before rib 1", [](Design& d) { d.holes = {"1", "0", "2", "1"}; },
          {"canopywrights.txt:48: section 4 (holes): ", "names rib 0"}},
+        // Rounded holes whose corner arcs cannot be drawn, on the row that gives them.
+        {"rounded triangle of no height",
+         [](Design& d) { d.holes = {"1", "1", "2", "1", "3 25 2 6 0 10 1 0"}; },
+         {"canopywrights.txt:51: section 4 (holes): ",
+          "hole 1 of hole group 1 on rib 1, a rounded triangle, has a height of 0"}},
+        {"rounded quadrilateral of no width",
+         [](Design& d) { d.holes = {"1", "1", "2", "1", "4 25 2 0 4 10 1 0"}; },
+         {"canopywrights.txt:51: section 4 (holes): ",
+          "hole 1 of hole group 1 on rib 1, a rounded quadrilateral, has a width of 0"}},
+        {"rounded triangle with its sides on one line",
+         [](Design& d) {
+             d.holes = {"1", "2", "3", "2", "1 20 1 5 3 0 1 0", "3 25 2 6 4 90 1 0"};
+         },
+         {"canopywrights.txt:52: section 4 (holes): ",
+          "hole 2 of hole group 1 on rib 2, a rounded triangle, has its corners on one line"}},
     };
     for (const Case& c : cases) {
         Design d;

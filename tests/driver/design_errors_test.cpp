@@ -150,6 +150,19 @@ const std::vector<Bad> bad_files = {
      "row 1: the rib of a three-cell VH rib is 7"},
     {"section-12 anchor 7", {{12, rows12("1 1 3 7 4 2 5 0 0 0\n", 1)}}, "", "",
      "row 1: the anchor on the first rib is 7"},
+    // Strips of no width and arms of no length, anchors past the rib's own (4 here).
+    {"H rib of no width", {{12, rows12("1 1 3 2 4 2 5 0 0 0\n2 1 3 2 4 2 0 0 0 0\n", 2)}}, "",
+     "2 1 3 2 4 2 0 0 0 0", "row 2: the half width of the H rib is 0; it must be more than 0"},
+    {"V rib arms of no length", {{12, rows12("1 2 3 2 1 1 8 0 0 45\n", 1)}}, "",
+     "1 2 3 2 1 1 8 0 0 45", "row 1: the half length of the V rib's arms is 0"},
+    {"V rib foot of negative width", {{12, rows12("1 13 3 2 1 1 -2 6 0 0\n", 1)}}, "",
+     "1 13 3 2 1 1 -2 6 0 0", "row 1: the half width of the V rib's foot is -2"},
+    {"V rib anchor past the rib's", {{12, rows12("1 3 3 6 1 0 8 10 0 0\n", 1)}}, "",
+     "1 3 3 6 1 0 8 10 0 0", "row 1: the anchor is 6, but rib 3 has 4 anchors (A to D)"},
+    {"H rib to a rib that is not the next", {{12, rows12("1 1 3 2 5 2 5 0 0 0\n", 1)}}, "",
+     "1 1 3 2 5 2 5 0 0 0", "row 1: an H rib joins rib 3 to the next rib 4; the row names rib 5"},
+    {"H rib second anchor past the rib's", {{12, rows12("1 1 3 2 4 5 5 0 0 0\n", 1)}}, "",
+     "1 1 3 2 4 5 5 0 0 0", "the anchor on the second rib is 5, but rib 4 has 4 anchors"},
     // diagonal ribs: three ribs with the centre rib's anchors, a start and an end row
     {"diagonal on the tip rib", {{12, rows12("1 5 8 1 1 1 45 45 50 2\n", 1)}}, "", "1 5 8 1",
      "row 1 (diagonal rib): the centre rib is 8; the diagonal runs from rib r-1 to rib r+1, so "
@@ -205,10 +218,6 @@ const std::vector<Bad> bad_files = {
     {"cut point 501",
      {{29, "29. 3D\nt\nt\n1\n0\ng 1\ng 1 1 8\nup 1 0\n1 10 501 0.8\n"}}, "", "",
      "upper-surface cut 1: the cut point is 501"},
-    {"3D mesh past the tip",
-     {{29, "29. 3D\nt\nt\n1\n0\ng 1\ng 1 1 8\nup 0 0\nlow 0 0\n"
-           "t\nr1 0 1 8 0\nr2 0 1 8 0\nr3 0 1 8 0\nr4 0 1 8 0\nr5 1 1 9 0\n"}},
-     "", "r5 1 1 9 0", "3D output row 5 asks for cells 1 to 9"},
     {"skin law of 101 points", {{31, "31. SKIN\nt\nt\n1\n1\nt\n0 1 8 101 0\n"}}, "", "",
      "skin-tension group 1: the number of points is 101"},
     {"51 line types", {{34, "34. TYPES\nt\nt\n1\n51\n"}}, "", "",

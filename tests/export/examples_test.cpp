@@ -1,10 +1,11 @@
 // The example designs run as a user runs them: the 3D drawings read clean in a DXF reader, the
-// STL meshes are well formed with one quad's two facets per mesh cell, the OpenSCAD faces name
-// listed points.
+// STL meshes are well formed with one quad's two facets per mesh cell and face out of the canopy
+// in a mesh reader, the OpenSCAD faces name listed points and the model renders.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <sstream>
@@ -13,10 +14,15 @@
 
 #include "../driver/program.hpp"
 #include "../dxf/audit.hpp"
+#include "mesh_tools.hpp"
 
 namespace cpw {
 namespace {
 
+using exporttest::admesh;
+using exporttest::AdmeshReport;
+using exporttest::openscad_png;
+using exporttest::ScadRender;
 using testing::Scratch;
 using testing::slurp;
 using testing::split_lines;
@@ -130,6 +136,108 @@ TEST(ExportExamples, DoubleSurfaceWingWithEveryThreeDOutput) {
     }
     EXPECT_EQ(polyhedra, 3);
     EXPECT_EQ(scad.back(), " polyhedron ( PolPoints_Int, PolFaces_Int );");
+}
+
+// Half the vector area of each half of a mesh: the sum of (Q - P) x (R - P) / 2 over its facets
+// on x >= 0 (right) and x < 0 (left). A surface facing up has a positive z component.
+struct VectorAreas {
+    double right[3] = {0, 0, 0};
+    double left[3] = {0, 0, 0};
+};
+
+VectorAreas vector_areas(const std::string& text) {
+    VectorAreas a;
+    std::vector<std::array<double, 3>> v;
+    for (const std::string& s : split_lines(text)) {
+        std::istringstream in(s);
+        std::string w;
+        in >> w;
+        if (w == "vertex") {
+            std::array<double, 3> p{};
+            in >> p[0] >> p[1] >> p[2];
+            v.push_back(p);
+        } else if (w == "endloop") {
+            if (v.size() != 3) return {};
+            double u[3], t[3];
+            for (int k = 0; k < 3; ++k) {
+                u[k] = v[1][k] - v[0][k];
+                t[k] = v[2][k] - v[0][k];
+            }
+            const double c[3] = {u[1] * t[2] - u[2] * t[1], u[2] * t[0] - u[0] * t[2],
+                                 u[0] * t[1] - u[1] * t[0]};
+            double* half = v[0][0] + v[1][0] + v[2][0] >= 0 ? a.right : a.left;
+            for (int k = 0; k < 3; ++k) half[k] += c[k] / 2;
+            v.clear();
+        }
+    }
+    return a;
+}
+
+// The meshes as a mesh reader and OpenSCAD see them: each surface file read whole with the
+// facet count of its cells, no facet turned round with both halves joined at the centre, every
+// surface facing out of the canopy on both halves; the model renders a preview image.
+TEST(ExportExamples, MeshesFaceOutInAMeshReaderAndTheModelRenders) {
+    CPW_NEED_PROGRAM("admesh");
+    CPW_NEED_PROGRAM("openscad");
+    CPW_NEED_PROGRAM("xvfb-run");
+    Scratch s;
+    testing::copy_example(s, "ds-40");
+    const testing::Outcome o = testing::run_program(s);
+    ASSERT_EQ(o.status, 0) << o.err;
+
+    const long per_row = 2 * 12 * 20 * 2;   // cells 2 to 21, 12 arc segments, both halves
+    struct Surface {
+        const char* file;
+        long facets;
+        int axis;       // the component of the vector area that shows the outside
+        double sign;    // upper surface up, lower surface down, inlets forward
+    };
+    for (const Surface& f : {Surface{"Upper-surface.stl", 44 * per_row, 2, 1.0},
+                             Surface{"Vents-surface.stl", 4 * per_row, 1, -1.0},
+                             Surface{"Lower-surface.stl", 32 * per_row, 2, -1.0}}) {
+        SCOPED_TRACE(f.file);
+        const std::filesystem::path path = s.root() / "stl" / f.file;
+        const AdmeshReport r = admesh(path);
+        ASSERT_TRUE(r.read) << r.text;
+        EXPECT_EQ(r.facets, f.facets);
+        EXPECT_EQ(r.reversed, 0) << r.text;
+        const VectorAreas a = vector_areas(slurp(path));
+        EXPECT_GT(f.sign * a.right[f.axis], 1000.0);
+        EXPECT_GT(f.sign * a.left[f.axis], 1000.0);
+        // The halves are mirror images, facing out on either side.
+        EXPECT_NEAR(a.right[0], -a.left[0], 1.0);
+        EXPECT_NEAR(a.right[f.axis], a.left[f.axis], 1.0);
+    }
+
+    const ScadRender r = openscad_png(s.root() / "stl" / "cpw-3d-surfaces.scad", s.root() / "wing.png");
+    EXPECT_EQ(r.status, 0) << r.text;
+    EXPECT_GT(r.png_bytes, 1000u) << r.text;
+    EXPECT_EQ(r.text.find("ERROR"), std::string::npos) << r.text;
+    EXPECT_EQ(r.text.find("WARNING"), std::string::npos) << r.text;
+}
+
+// A design that asks for no cell of the OpenSCAD model and the STL meshes runs: three solids
+// without facets, and a model OpenSCAD opens.
+TEST(ExportExamples, AnEmptyMeshRangeWritesEmptyModels) {
+    CPW_NEED_PROGRAM("openscad");
+    CPW_NEED_PROGRAM("xvfb-run");
+    Scratch s;
+    testing::copy_example(s, "ds-40");
+    std::vector<std::string> design = split_lines(slurp(s / "canopywrights.txt"));
+    const auto row = std::find(design.begin(), design.end(), "openscad_stl        1 1 21 1");
+    ASSERT_NE(row, design.end());
+    *row = "openscad_stl        1 5 4 1";
+    testing::spit(s / "canopywrights.txt", testing::join_lines(design));
+    const testing::Outcome o = testing::run_program(s);
+    ASSERT_EQ(o.status, 0) << o.err;
+    const StlCheck c = check_stl(slurp(s.root() / "stl" / "cpw-3d-surfaces.stl"));
+    EXPECT_EQ(c.fault, "");
+    EXPECT_EQ(c.solids, (std::vector<std::string>{"extrados", "vents", "intrados"}));
+    EXPECT_EQ(c.facets, (std::vector<long>{0, 0, 0}));
+    const ScadRender r = openscad_png(s.root() / "stl" / "cpw-3d-surfaces.scad", s.root() / "empty.png");
+    EXPECT_EQ(r.status, 0) << r.text;
+    EXPECT_GT(r.png_bytes, 0u) << r.text;
+    EXPECT_EQ(r.text.find("ERROR"), std::string::npos) << r.text;
 }
 
 TEST(ExportExamples, SingleSkinAndParachuteWireModels) {

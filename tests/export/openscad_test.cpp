@@ -191,5 +191,47 @@ TEST_F(OpenScad, CentreCellOfNoWidthIsLeftOutOfModelAndMeshes) {
     EXPECT_EQ(upper.size(), 2 + 2 * 2 * 2 * 2 * 8 + 2u);
 }
 
+// A cell range reaching past the wing takes the cells the wing has; a range that holds no cell
+// writes each polyhedron with no point but its closing one and no face, and solids without
+// facets.
+TEST_F(OpenScad, CellRangesPastTheWingAreClampedAndEmptyOnesWriteEmptyModels) {
+    struct Case {
+        int first, last;
+        int cells;   // cells in the model and the meshes
+    };
+    const char* names[4] = {"cpw-3d-surfaces.scad", "Upper-surface.stl", "Vents-surface.stl",
+                            "Lower-surface.stl"};
+    for (const Case& c : {Case{0, 9, 3}, Case{-4, 2, 2}, Case{3, 2, 0}, Case{5, 9, 0}}) {
+        SCOPED_TRACE(std::to_string(c.first) + " to " + std::to_string(c.last));
+        m.scad.close();
+        m.scad.open(dir.file(names[0]));
+        for (int k = 1; k < 4; ++k) {
+            m.stl[k].close();
+            m.stl[k].open(dir.file(names[k]));
+        }
+        rows(c.first, c.last, 1);
+        openscad(m);
+        stl_meshes(m);
+        const std::vector<Poly> p = parse(scad());
+        ASSERT_EQ(p.size(), 3u);
+        const int n = m.n_arc_seg;
+        for (const Poly& q : p) {
+            EXPECT_EQ(q.points.size(), static_cast<std::size_t>(c.cells * (n + 1) * 3));
+            EXPECT_EQ(q.end, static_cast<int>(q.points.size()));
+            EXPECT_EQ(q.drawn, 2);
+            for (const Poly::Face& f : q.faces)
+                for (int k : f.k) EXPECT_LT(k, q.end);
+        }
+        EXPECT_EQ(p[0].faces.size(), static_cast<std::size_t>(c.cells == 0 ? 0 : (c.cells * (n + 1) - 1) * 2));
+        // Each quad twice but on the centre cell; 8 records a facet.
+        const int right = c.cells, left = c.cells - (c.first <= 1 && c.cells > 0 ? 1 : 0);
+        for (int k = 1; k < 4; ++k) {
+            const std::vector<std::string> r = file(names[k], m.stl[k]);
+            EXPECT_EQ(r.size(), 2 + static_cast<std::size_t>((right + left) * n * 2 * 2 * 8) + 2)
+                << names[k];
+        }
+    }
+}
+
 }  // namespace
 }  // namespace cpw::exporttest

@@ -1,5 +1,5 @@
-// The STL meshes: facet records, facets that tile the cell surfaces with consistent winding and
-// unit normals, and the combined file as the three surface files one after the other.
+// The STL meshes: facet records, facets that tile the cell surfaces of both halves wound one way
+// with unit normals, and the combined file as the three surface files one after the other.
 
 #include <gtest/gtest.h>
 
@@ -109,11 +109,13 @@ TEST_F(Stl, OneQuadRecordByRecordWithItsMirror) {
                       p11 = f12("0.000", "2.000", "3.000"), p01 = f12("0.000", "0.000", "2.000");
     const std::string m00 = f12("-1.000", "0.000", "1.000"), m10 = f12("-1.000", "2.000", "2.000"),
                       m11 = f12("-0.000", "2.000", "3.000"), m01 = f12("-0.000", "0.000", "2.000");
-    const std::string direct = f12("0.666667", "-0.333333", "0.666667");
+    // The right half runs (Q00, Q11, Q10), (Q11, Q00, Q01); its mirror image the other way
+    // round, so both face the same side of the canopy: normals (nx, ny, nz) and (-nx, ny, nz).
+    const std::string direct = f12("-0.666667", "0.333333", "-0.666667");
     const std::string mirror = f12("0.666667", "0.333333", "-0.666667");
     std::vector<std::string> expected = {"solid extrados", ""};
-    for (const auto& f : {facet(direct, {p00, p10, p11}, true), facet(mirror, {m00, m10, m11}, true),
-                          facet(direct, {p11, p01, p00}, false),
+    for (const auto& f : {facet(direct, {p00, p11, p10}, true), facet(mirror, {m00, m10, m11}, true),
+                          facet(direct, {p11, p00, p01}, false),
                           facet(mirror, {m11, m01, m00}, false)})
         expected.insert(expected.end(), f.begin(), f.end());
     expected.push_back("endsolid extrados");
@@ -132,10 +134,10 @@ TEST_F(Stl, OneQuadRecordByRecordWithItsMirror) {
 }
 
 // Every quad of the range as two facets, each with the unit normal of its winding. The right
-// half (cells 1..3, cell 1 across the centre) and the left half (cells 2..3 mirrored) are each
-// one sheet whose inner edges two facets run in opposite senses; the mirrored facets keep the
-// vertex order of their twins, so the left sheet is wound the other way round.
-TEST_F(Stl, FacetsTileTheCellSurfacesOfBothHalves) {
+// half (cells 1..3, cell 1 across the centre) and the left half (cells 2..3 mirrored) meet at
+// the mirrored rib 1 and make one sheet, wound one way throughout: no edge is run twice in the
+// same sense, so a mesh reader turns no facet round.
+TEST_F(Stl, FacetsTileBothHalvesAsOneSheetWoundOneWay) {
     rows(1, 3, 1);
     stl_meshes(m);
     const std::vector<Solid> solids = parse(records(0));
@@ -143,17 +145,16 @@ TEST_F(Stl, FacetsTileTheCellSurfacesOfBothHalves) {
     const char* names[3] = {"extrados", "vents", "intrados"};
     const int n = m.n_arc_seg;
     const int rows_of_quads = 2;        // points 1..3, 3..5 and 5..7
-    const int strips[2] = {3 * n, 2 * n};   // right half, left half
+    const int strips = 3 * n + 2 * n;   // right half, then left half
     for (int s = 0; s < 3; ++s) {
         const Solid& so = solids[static_cast<std::size_t>(s)];
         SCOPED_TRACE(names[s]);
         EXPECT_EQ(so.name, names[s]);
         EXPECT_TRUE(so.closed);
         EXPECT_TRUE(so.loops_closed);
-        EXPECT_EQ(so.facets.size(),
-                  static_cast<std::size_t>(2 * rows_of_quads * (strips[0] + strips[1])));
-        std::map<std::pair<std::string, std::string>, int> directed[2];
-        std::set<std::string> corners[2];
+        EXPECT_EQ(so.facets.size(), static_cast<std::size_t>(2 * rows_of_quads * strips));
+        std::map<std::pair<std::string, std::string>, int> directed;
+        std::set<std::string> corners;
         for (std::size_t k = 0; k < so.facets.size(); ++k) {
             const Facet& f = so.facets[k];
             const P3 c = cross(minus(f.v[1], f.v[0]), minus(f.v[2], f.v[0]));
@@ -162,34 +163,32 @@ TEST_F(Stl, FacetsTileTheCellSurfacesOfBothHalves) {
             for (int q = 0; q < 3; ++q) EXPECT_NEAR(f.normal[q], c[q] / len, 2e-3);
             const bool left = f.v[0][0] < -39.9 && f.v[1][0] < -39.9 && f.v[2][0] < -39.9;
             if (left) {
-                // It follows its twin, with the normal (nx, -ny, -nz).
+                // It follows its twin, its mirror image wound back: the normal (-nx, ny, nz).
                 const Facet& twin = so.facets[k - 1];
-                for (int q = 0; q < 3; ++q) EXPECT_TRUE(near(f.v[q], mirrored(twin.v[q])));
-                EXPECT_NEAR(f.normal[0], twin.normal[0], 1e-6);
-                EXPECT_NEAR(f.normal[1], -twin.normal[1], 1e-6);
-                EXPECT_NEAR(f.normal[2], -twin.normal[2], 1e-6);
+                EXPECT_TRUE(near(f.v[0], mirrored(twin.v[0])));
+                EXPECT_TRUE(near(f.v[1], mirrored(twin.v[2])));
+                EXPECT_TRUE(near(f.v[2], mirrored(twin.v[1])));
+                EXPECT_NEAR(f.normal[0], -twin.normal[0], 1e-6);
+                EXPECT_NEAR(f.normal[1], twin.normal[1], 1e-6);
+                EXPECT_NEAR(f.normal[2], twin.normal[2], 1e-6);
             }
             for (int q = 0; q < 3; ++q) {
-                ++directed[left][{key(f.v[q]), key(f.v[(q + 1) % 3])}];
-                corners[left].insert(key(f.v[q]));
+                ++directed[{key(f.v[q]), key(f.v[(q + 1) % 3])}];
+                corners.insert(key(f.v[q]));
             }
         }
-        for (int h = 0; h < 2; ++h) {
-            SCOPED_TRACE(h == 0 ? "right half" : "left half");
-            int boundary = 0;
-            for (const auto& [e, count] : directed[h]) {
-                EXPECT_EQ(count, 1) << e.first << " -> " << e.second;
-                if (!directed[h].count({e.second, e.first})) ++boundary;
-            }
-            EXPECT_EQ(boundary, 2 * rows_of_quads + 2 * strips[h]);
-            EXPECT_EQ(corners[h].size(),
-                      static_cast<std::size_t>((rows_of_quads + 1) * (strips[h] + 1)));
+        int boundary = 0;
+        for (const auto& [e, count] : directed) {
+            EXPECT_EQ(count, 1) << e.first << " -> " << e.second;
+            if (!directed.count({e.second, e.first})) ++boundary;
         }
-        // Each sheet reaches the tip rib.
+        EXPECT_EQ(boundary, 2 * rows_of_quads + 2 * strips);
+        EXPECT_EQ(corners.size(), static_cast<std::size_t>((rows_of_quads + 1) * (strips + 1)));
+        // The sheet reaches the tip rib on both halves.
         const int j = s == 0 ? 1 : s == 1 ? 3 : 7;
         const P3 tip = {xr(3), mesh(3, j, 1)[1], -mesh(3, j, 1)[2]};
-        EXPECT_EQ(corners[0].count(key(tip)), 1u);
-        EXPECT_EQ(corners[1].count(key(mirrored(tip))), 1u);
+        EXPECT_EQ(corners.count(key(tip)), 1u);
+        EXPECT_EQ(corners.count(key(mirrored(tip))), 1u);
     }
 }
 

@@ -154,10 +154,28 @@ TEST(Xflr5, NamesStayPlainFilesInsideTheExportDirectory) {
     EXPECT_TRUE(fs::exists(w.s.root() / "xflr5" / ".._.._escape.xwimp"));
     EXPECT_TRUE(fs::exists(w.s.root() / "xflr5" / "foils_tip-1150.dat"));
     EXPECT_FALSE(fs::exists(w.s.root().parent_path() / "escape.xwimp"));
-    // Inside the files the names are the design's own.
+    // The model name inside the wing file is the design's own; a foil name is the one its
+    // file carries, so that the analysis program finds the foil.
     EXPECT_EQ(w.records(".._.._escape.xwimp")[0], " " + pad("../../escape", 50));
-    EXPECT_EQ(w.records("foils_tip-1150.dat")[0], " " + pad("foils/tip-1150", 50));
-    EXPECT_EQ(w.records(".._.._escape.xwimp")[4].substr(64, 14), "foils/tip-1150");
+    EXPECT_EQ(w.records("foils_tip-1150.dat")[0], " " + pad("foils_tip-1150", 50));
+    EXPECT_EQ(w.records(".._.._escape.xwimp")[4].substr(64, 31), pad("foils_tip-1150", 30) + " ");
+}
+
+// A foil name longer than 30 characters is written whole, twice, in the wing file, the same as
+// in its foil file; the columns before it stay where they are.
+TEST(Xflr5, LongFoilNamesAreWrittenWhole) {
+    SmallWing w;
+    const std::string airfoil = "a-rather-long-name-of-the-tip-airfoil.dat";   // 41 characters
+    fs::rename(w.s / "tip.dat", w.s / airfoil);
+    w.m->airfoil_file[3] = pad(airfoil, 50);
+    w.run();
+    const std::string foil = "a-rather-long-name-of-the-tip-airfoil-1150";
+    const std::vector<std::string> r = w.records("Test wing.xwimp");
+    ASSERT_EQ(r.size(), 5u);
+    EXPECT_EQ(r[4], "  2.00000   1.50000   0.20000 -26.56505   3.00000  13   7  1  2 " + foil +
+                        " " + foil);
+    EXPECT_EQ(r[3].substr(64), pad("root-0900", 30) + " " + pad("root-0900", 30));
+    EXPECT_EQ(w.records(foil + ".dat")[0], " " + pad(foil, 50));
 }
 
 TEST(Xflr5, NamesTooLongForTheirFileNamesStopTheRun) {
@@ -223,6 +241,18 @@ TEST(Xflr5, ExampleRunWritesTheWingAndItsAirfoils) {
     }
     EXPECT_NE(wing[1].find("ds40-root-1000"), std::string::npos);
     EXPECT_NE(wing[21].find("ds40-tip-1000"), std::string::npos);
+    // Every section names, left and right, a foil file that carries that name.
+    for (std::size_t k = 1; k < wing.size(); ++k) {
+        std::istringstream in(wing[k]);
+        double number = 0;
+        for (int f = 0; f < 9; ++f) in >> number;
+        std::string left, right;
+        in >> left >> right;
+        EXPECT_EQ(left, right) << k;
+        const fs::path file = s.root() / "xflr5" / (left + ".dat");
+        ASSERT_TRUE(fs::exists(file)) << file;
+        EXPECT_EQ(split_lines(slurp(file)).at(0), " " + pad(left, 50));
+    }
 
     // Each airfoil reads back as the file it came from.
     for (const char* foil : {"ds40-root", "ds40-mid", "ds40-tip"}) {

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "records/errors.hpp"
+#include "../driver/program.hpp"
 #include "geometry/geometry.hpp"
 
 namespace cpw {
@@ -199,6 +200,66 @@ TEST(Tessella, RejectsArcSegmentsOutsideTheMesh) {
     }
     tessella(*m, 2, 1);
     EXPECT_NEAR(mesh_dist(*m, 2, 1, 1, 2), 40.0, 1e-9);
+}
+
+}  // namespace cpw
+
+namespace cpw {
+
+namespace {
+
+// fletxa's console trace, one record a line.
+std::vector<std::string> fletxa_trace(double a, double b, double& s) {
+    testing::Scratch dir;
+    Model m;
+    m.console.open((dir.root() / "console.txt").string());
+    fletxa(m, a, b, s);
+    m.console.close();
+    return testing::split_lines(testing::slurp(dir.root() / "console.txt"));
+}
+
+}  // namespace
+
+TEST(Fletxa, WorkedCaseOfChord40AndLength41) {
+    double s = 0;
+    const std::vector<std::string> t = fletxa_trace(40, 41, s);
+    // The exact arc has 3.887; the 20-chord polygon is shorter than the arc, so the centre
+    // found lies a little nearer and the sagitta comes out a little larger.
+    EXPECT_NEAR(s, 3.892, 5e-4);
+    EXPECT_GT(s, 3.887);
+    // 124 steps while the polygon is at least 41 long, the step that ends it, then the
+    // provisional sagitta, the two pairs it interpolates between and the result.
+    ASSERT_EQ(t.size(), 124u + 1 + 4);
+    const double half = 40 * 3.141592653589793 / 2;
+    EXPECT_EQ(t[0], freeform({1, 0.0, half, half}));
+    EXPECT_EQ(t[1].substr(0, 12), freeform({2}));
+    EXPECT_EQ(t[124].substr(0, 12), freeform({125}));
+    EXPECT_GE(std::stod(t[123].substr(39, 25)), 41.0);
+    EXPECT_LT(std::stod(t[124].substr(39, 25)), 41.0);
+    EXPECT_EQ(t[125].substr(0, 6), " haut=");
+    EXPECT_EQ(t[128], freeform({41.0, std::stod(t[128].substr(27, 25)), s}));
+    // The previous pair is the polygon still at least 41 long, the last one shorter.
+    const double l_prev = std::stod(t[126].substr(0, 17)), l_last = std::stod(t[127].substr(0, 17));
+    EXPECT_GE(l_prev, 41.0);
+    EXPECT_LT(l_last, 41.0);
+}
+
+TEST(Fletxa, OutsideItsRangeFlatOrAHalfCircle) {
+    const struct {
+        double a, b, s;
+    } cases[] = {
+        {40, 40, 0},        // no longer than its chord: flat
+        {40, 30, 0},
+        {40, 70, 20},       // past a half circle (62.8): the half circle's sagitta
+        {0, 10, 0},
+    };
+    for (const auto& c : cases) {
+        double s = -1;
+        const std::vector<std::string> t = fletxa_trace(c.a, c.b, s);
+        EXPECT_EQ(s, c.s) << c.a << " " << c.b;
+        ASSERT_EQ(t.size(), 1u);
+        EXPECT_EQ(t[0], freeform({c.b, c.s}));
+    }
 }
 
 }  // namespace cpw

@@ -64,6 +64,40 @@ TEST(HvrExamples, DoubleSurfaceRunsWithEveryPieceAndCleanDrawings) {
     }
 }
 
+// A row that reads well but cannot be built on the wing stops the run naming its line in the
+// design file.
+TEST(HvrExamples, RowsThatDoNotFitTheWingStopAtTheirLine) {
+    struct Case {
+        const char* row;   // replaces the second row of section 12
+        const char* says;
+    };
+    const Case cases[] = {
+        {"2  3   6  3  1  1   6.0  900.0  0  0", "outside the rib's upper surface"},
+        {"2  3   6  3  1  1   900.0  15.0  0  0", "outside the rib's lower surface"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        testing::Scratch s;
+        testing::copy_example(s, "ds-40");
+        std::vector<std::string> lines =
+            testing::split_lines(testing::slurp(s.dir() / "canopywrights.txt"));
+        std::size_t at = 0;
+        for (std::size_t k = 0; k < lines.size() && at == 0; ++k)
+            if (lines[k].find("12. H, V AND VH RIBS") != std::string::npos) at = k + 5;
+        ASSERT_EQ(lines.at(at).rfind("2  3   6  3", 0), 0u) << lines.at(at);
+        lines[at] = c.row;
+        testing::spit(s.dir() / "canopywrights.txt", testing::join_lines(lines));
+        const testing::Outcome o = testing::run_program(s);
+        EXPECT_EQ(o.status, 2);
+        EXPECT_EQ(o.err.rfind("canopywrights.txt:" + std::to_string(at + 1) +
+                                  ": section 12 (H, V and VH ribs): row 2: ",
+                              0),
+                  0u)
+            << o.err;
+        EXPECT_NE(o.err.find(c.says), std::string::npos) << o.err;
+    }
+}
+
 TEST(HvrExamples, DiagonalThatCannotBeBuiltStopsAtItsDesignFileLine) {
     // The example's end row with an aft end line too flat to meet the upper surface.
     testing::Scratch s;

@@ -301,5 +301,49 @@ TEST_F(HvrTest, VRibOnTheTipRibWithoutItsRightPieceKeepsTheLeft) {
     EXPECT_EQ(lines3d().size(), 42u);
 }
 
+// Rib 0 is rib 1 seen from the other half: the arm of a V rib on rib 1 that reaches across the
+// centre cell is marked on rib 1's drawing, both copies, with its three marks.
+TEST_F(HvrTest, MarksOfRibZeroGoOnRibOnesDrawing) {
+    row(1, {1, 2, 1, 2, 1, 0, 3, 6, 50, 90});
+    vrib2(m, 1);
+    const Pt p6{m.ucnt(0, 2, 6), m.vcnt(0, 2, 6), 0}, p8{m.ucnt(0, 2, 8), m.vcnt(0, 2, 8), 0};
+    const auto segs = lines2d(1);
+    const auto marks = marks2d(1);
+    for (int copy : {1, 2}) {
+        SCOPED_TRACE(copy);
+        double x0 = 0, y0 = 0;
+        rib_origin(m, 1, copy, x0, y0);
+        EXPECT_TRUE(wingtest::has_line(segs, x0 + p6.x, y0 - p6.y, x0 + p8.x, y0 - p8.y, 1));
+        int near_arm = 0;
+        for (const auto& k : marks)
+            if (hvrtest::to_segment(k.x, k.y, x0 + p6.x, y0 - p6.y, x0 + p8.x, y0 - p8.y) < 1.0)
+                ++near_arm;
+        EXPECT_EQ(near_arm, 3);
+    }
+    // Nothing above the first row of rib drawings.
+    double x1 = 0, y1 = 0;
+    rib_origin(m, 1, 1, x1, y1);
+    for (const auto& s : lines2d()) EXPECT_GT(std::fmin(s.y1, s.y2), y1 - m.rib(1, chord));
+}
+
+// A row whose right piece cannot be laid flat stops the run before anything of the row is
+// drawn: no 3D rung, no left piece, no mark on a rib.
+TEST_F(HvrTest, RowThatCannotBeFlattenedDrawsNothing) {
+    // What the fixture drew before the rows: the anchor marks of the ribs.
+    const std::size_t lines_before = lines2d().size();
+    const std::size_t marks_before = marks2d(1).size() + marks2d(3).size() + marks2d(92).size();
+    for (int type : {2, 3}) {
+        SCOPED_TRACE(type);
+        row(1, {1, static_cast<double>(type), 2, 2, 1, 1, 3, 6, 0, 90});
+        const double keep = m.rib(3, vdispl);
+        m.rib(3, vdispl) = NAN;   // rib 3's element line lands nowhere
+        EXPECT_NE(fails(hvribs), "no error");
+        m.rib(3, vdispl) = keep;
+        EXPECT_EQ(lines3d().size(), 0u);
+        EXPECT_EQ(lines2d().size(), lines_before);
+        EXPECT_EQ(marks2d(1).size() + marks2d(3).size() + marks2d(92).size(), marks_before);
+    }
+}
+
 }  // namespace
 }  // namespace cpw

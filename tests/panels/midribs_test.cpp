@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "../dxf/fixture.hpp"
 #include "panel_fixture.hpp"
+#include "panels/panel_common.hpp"
 
 namespace cpw::paneltest {
 
@@ -156,6 +158,110 @@ TEST(MiddleRibs, FullRibMarksRunAlongThePanelsMiddleEveryDmarks) {
     }
 }
 
+// Past the limit of marks a full middle rib and the panel's middle line it is sewn to both stop
+// at sixty a run, and the run goes on, saying so once.
+TEST(MiddleRibs, FullRibAndItsPanelLineStopTogetherAtTheLimit) {
+    PanelRun run("ds-40", [](const std::string& t) {
+        std::string d = with_midribs(t);
+        const std::string marks = "\n10.0 0.4 0.5\n";
+        d.replace(d.find(marks), marks.size(), "\n2.0 0.4 0.5\n");
+        return d;
+    });
+    const Model& m = run.m;
+    const int c = 10;
+    ASSERT_EQ(m.dmarks, 2.0);
+    const std::vector<Ent> panels = run.entities();
+    const std::vector<Ent> ribs = read_entities((run.scratch.root() / "wing.dxf").string());
+    // The middle rib's place: its cell's grid place right of the ribs, half a row up.
+    const double x0 = 5040 * m.xkf + 700 * m.xkf + static_cast<float>((c - 1) / 6) * m.ribpitchx;
+    const double y0 = 100 * m.xkf + static_cast<float>((c - 1) % 6) * m.ribpitchy -
+                      0.5f * m.ribpitchy;
+    for (bool lower : {false, true}) {
+        SCOPED_TRACE(lower ? "lower" : "upper");
+        const Drawn d = middle_line(m, c, lower);
+        int on_panel = 0;
+        for (const Ent& e : panels) {
+            if (e.type != "POINT" || e.colour != 1) continue;
+            double best = 1e9;
+            for (std::size_t k = 0; k < d.ax.size(); ++k)
+                best = std::min(best, testing::point_segment(e.x1, e.y1, d.ax[k], d.ay[k],
+                                                             d.bx[k], d.by[k]));
+            on_panel += std::fabs(best - m.dinset) < 0.02;
+        }
+        const int b = m.np(c, np_inlet1), e = b + m.np(c, np_ninlet) - 1, n = m.np(c, np_total);
+        const int first = lower ? n : 1, last = lower ? e : b, dir = lower ? -1 : 1;
+        int on_rib = 0;
+        for (const Ent& p : ribs) {
+            if (p.type != "POINT" || p.colour != 7) continue;
+            double best = 1e9;
+            for (int j = first; j != last; j += dir)
+                best = std::min(best, testing::point_segment(
+                                          p.x1, -p.y1, x0 + m.u(c, j, kmidrib), y0 - m.v(c, j, kmidrib),
+                                          x0 + m.u(c, j + dir, kmidrib),
+                                          y0 - m.v(c, j + dir, kmidrib)));
+            on_rib += std::fabs(best - m.dinset) < 0.02;
+        }
+        EXPECT_EQ(on_panel, 60);
+        EXPECT_EQ(on_rib, 60);
+    }
+    const std::string out = testing::slurp(run.console);
+    const std::string says = "WARNING: the middle rib of cell 10 would need ";
+    ASSERT_NE(out.find(says), std::string::npos) << out;
+    EXPECT_EQ(out.find(says, out.find(says) + 1), std::string::npos) << out;
+}
+
+// The drawn marks at the ends of a partial middle rib's line stand on one side of it, whichever
+// way the line leans off upright on the panel.
+class PartialRibLine : public dxftest::DrawingTest {};
+
+TEST_F(PartialRibLine, EndMarksKeepTheirSideWhicheverWayTheLineLeans) {
+    m.wtype = "ds";
+    m.xkf = 1;
+    m.nribs = 3;
+    m.np(1, np_total) = 10;
+    m.typm1(1) = 2;   // drawn marks as circles, cutting marks as points
+    m.typm2(1) = 5;
+    m.typm4(1) = 1;
+    m.dinset = 0.5;
+    m.rib(2, mrlenex) = 50;
+    m.rib(2, mrlenin) = 50;
+    m.mrcutex(2) = 5;
+    m.mrcutin(2) = 6;
+    for (bool lower : {false, true})
+        for (double lean : {0.5, -0.5}) {
+            SCOPED_TRACE(std::string(lower ? "lower" : "upper") + " lean " + std::to_string(lean));
+            m.dxf2d.file.close();
+            m.dxf2d.file.open(dir.file("canopywrights.dxf"));
+            dxfinit(m.dxf2d);
+            // The panel's middle runs from (0, 0) at its trailing edge to (lean, +-100) at the cut.
+            const int jm = lower ? 10 : 1, jk = lower ? 6 : 5;
+            const double vk = lower ? -100 : 100;
+            for (int j : {jm, jk}) {
+                const double du = j == jk ? lean : 0, dv = j == jk ? vk : 0;
+                m.u(1, j, kseaml) = du - 10;
+                m.u(1, j, kseamr) = du + 10;
+                m.v(1, j, kseaml) = m.v(1, j, kseamr) = dv;
+            }
+            pan::partial_midrib_line(m, 1, lower, pan::Group{});
+            m.dxf2d.file.flush();
+            const pan::Place at = pan::panel_place(m, 1, lower);
+            const double l = std::hypot(lean, vk);
+            const double eu = 50 * lean / l, ev = 50 * vk / l;
+            int marks = 0;
+            for (const Ent& e : read_entities(m.dxf2d.file.path())) {
+                if (e.type != "CIRCLE") continue;
+                ++marks;
+                // Square to the line, on the side of seam line 1, at either end.
+                const double u = e.x1 - at.x, v = at.y + e.y1;
+                const bool at_e = std::fabs(v - ev) < 1;
+                const double cu = at_e ? eu : 0, cv = at_e ? ev : 0;
+                EXPECT_NEAR(std::hypot(u - cu, v - cv), m.dinset, 0.02) << u << " " << v;
+                EXPECT_LT(u - cu, -0.4) << u << " " << v;
+            }
+            EXPECT_EQ(marks, 2);
+        }
+}
+
 // The regular marks of a full middle rib are set off dinset by (-sin a, cos a), a being the
 // principal slope of the segment that holds the mark, so a segment leaning the other way puts
 // them across the line; on the upper run a mark below the line's base (v < 0) is set off the
@@ -194,7 +300,10 @@ TEST(MiddleRibs, FullRibRegularMarksTakeTheirSegmentsSignedSlope) {
         const Drawn d = middle_line(m, c, lower);
         const int first = lower ? n : 1, dir = lower ? -1 : 1;
         int expected = 0, found = 0, across = 0;
-        for (int k = 1; k <= 60; ++k) {
+        // As many as the middle rib sewn there carries, the shorter of the two lines.
+        long long needed = 0;
+        const int count = midrib_mark_count(m, c, lower, needed);
+        for (int k = 1; k <= count; ++k) {
             const double at = static_cast<float>(k) * m.dmarks;
             double before = 0;
             for (std::size_t s = 0; s < d.ax.size(); ++s) {

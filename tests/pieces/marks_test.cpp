@@ -105,34 +105,56 @@ TEST_F(RegularMarks, LowerSurfaceMeasuresFromTheLastPoint) {
 
 TEST_F(RegularMarks, StartOffsetsAndLimits) {
     const struct {
+        int piece;
         double start;
         double length;
         int drawn;       // marks drawn on each side
         double carry;
     } cases[] = {
-        {0.0, 5.0, 0, 5.0},         // only the hidden position at the end
-        {0.0099, 5.0, 0, 5.0099},   // still the end
-        {0.01, 5.0, 1, 5.01},
-        {0.0, 10.0, 1, 10.0},       // a position equal to the length is drawn
-        {-3.0, 25.0, 2, 2.0},       // 7 and 17
-        {8.0, 5.0, 0, 3.0},         // shorter than its start: the next piece starts at 3
-        {-3.0, 5.0, 0, 2.0},        // no position on it: the next one, 7, lies 2 beyond
-        {0.0, 1000.0, 59, -400.0},  // sixty positions at most, the last at 590
+        {1, 0.0, 5.0, 0, 5.0},         // only the hidden position at the trailing edge
+        {1, 0.0099, 5.0, 0, 5.0099},   // still the trailing edge
+        {1, 0.01, 5.0, 1, 5.01},
+        {2, 0.005, 5.0, 1, 5.005},     // just past a cut: the rib has this one too
+        {1, 0.0, 10.0, 1, 10.0},       // a position equal to the length is drawn
+        {1, -3.0, 25.0, 2, 2.0},       // 7 and 17
+        {1, 8.0, 5.0, 0, 3.0},         // shorter than its start: the next piece starts at 3
+        {1, -3.0, 5.0, 0, 2.0},        // no position on it: the next one, 7, lies 2 beyond
+        {1, 0.0, 1000.0, 60, 10.0},    // sixty marks at most, the last at 600; the spacing
+                                       // still runs on to the end
     };
     for (const auto& c : cases) {
+        ipiece = c.piece;
         piece({{0, 0}, {0, c.length}}, {{50, 0}, {50, c.length}});
         mark(c.start, c.start);
         EXPECT_EQ(take().size(), static_cast<std::size_t>(4 * c.drawn)) << c.start << " " << c.length;
-        EXPECT_NEAR(m.xfinl(5, 1, 1), c.carry, 1e-12) << c.start << " " << c.length;
-        EXPECT_NEAR(m.xfinr(5, 1, 1), c.carry, 1e-12) << c.start << " " << c.length;
+        EXPECT_NEAR(m.xfinl(5, 1, c.piece), c.carry, 1e-12) << c.start << " " << c.length;
+        EXPECT_NEAR(m.xfinr(5, 1, c.piece), c.carry, 1e-12) << c.start << " " << c.length;
     }
 }
 
-TEST_F(RegularMarks, MarkOnAnInnerPointGoesOnBothSegmentsAndSkipsOneOfZeroLength) {
+TEST_F(RegularMarks, EachSideStopsWhereTheRibSewnToItDoes) {
+    // Side 1 is sewn to rib 5, side 2 to rib 6; their counts hold across the panel's pieces.
+    m.nregmarks(5, 1) = 3;
+    m.nregmarks(6, 1) = 1;
+    piece({{0, 0}, {0, 25}}, {{50, 0}, {50, 25}});
+    mark(0.0, 0.0);
+    expect_marks({{-0.5, 10}, {-0.5, 20}, {50.5, 10}});
+    ipiece = 2;
+    piece({{0, 0}, {0, 25}}, {{50, 0}, {50, 25}});
+    mark(m.xfinl(5, 1, 1), m.xfinr(5, 1, 1));
+    expect_marks({{-0.5, 5}});
+    EXPECT_EQ(m.nfinl(5, 1, 2), 3);
+    EXPECT_EQ(m.nfinr(5, 1, 2), 1);
+    // The spacing runs on all the same.
+    EXPECT_DOUBLE_EQ(m.xfinl(5, 1, 2), 10.0);
+}
+
+TEST_F(RegularMarks, MarkOnAnInnerPointGoesOnTheSegmentStartingThereOnly) {
     piece({{0, 0}, {0, 10}, {0, 10}, {6, 18}}, {{50, 0}, {50, 5}, {50, 5}, {50, 5}});
     mark(10.0, 1.0);
-    // At 10: once beside the vertical segment, once beside the segment (6, 8); at 20 on its end.
-    expect_marks({{-0.5, 10}, {-0.4, 10.3}, {5.6, 18.3}, {50.5, 1}});
+    // At 10 beside the segment (6, 8) that starts there, past the one of zero length; at 20 on
+    // its end.
+    expect_marks({{-0.4, 10.3}, {5.6, 18.3}, {50.5, 1}});
 }
 
 TEST_F(RegularMarks, OtherSurfaceCodeDoesNothing) {

@@ -146,6 +146,15 @@ TEST(Format, FaultyLayoutsAndItemsStopTheRun) {
     };
     for (const Case& c : cases)
         EXPECT_THROW(format(c.layout, std::span<const Item>(c.items)), RunError) << c.layout;
+    EXPECT_THROW(format(std::string_view(), {1}), RunError);
+}
+
+// Layouts are found again by the address of their text: a text changed in place is a new layout.
+TEST(Format, LayoutTextChangedInPlaceIsParsedAgain) {
+    std::string layout = "(I3)";
+    EXPECT_EQ(format(layout, {7}), "  7");
+    layout[2] = '5';
+    EXPECT_EQ(format(layout, {7}), "    7");
 }
 
 TEST(Freeform, NumbersAndTextsShareOneRecord) {
@@ -176,6 +185,31 @@ TEST(RecordFile, WritesRecordsWithLineFeedsAndTruncates) {
     f.write("(A)", {});
     f.close();
     EXPECT_EQ(slurp(path), " 3\n        1.50\n 01-Planform read\n0\n\n");
+    std::filesystem::remove_all(dir);
+}
+
+// Records cross the blocks the file goes out in whole, and a write that stops the run leaves
+// nothing of itself behind.
+TEST(RecordFile, ManyRecordsAndAFailedWrite) {
+    auto dir = std::filesystem::temp_directory_path() / ("cpw_records_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    std::string path = (dir / "many.txt").string();
+    RecordFile f;
+    f.open(path);
+    std::string expected;
+    for (int k = 0; k < 150000; ++k) {
+        const double x = k * 0.37 - 1000;
+        f.write("(I2,/,F14.4)", {10 + k % 90, x});
+        expected += format("(I2,/,F14.4)", {10 + k % 90, x}) + "\n";
+        if (k == 70000) {
+            EXPECT_THROW(f.write("(I2,/,F14.4)", {1, 2}), RunError);
+            f.free({"after the failed write"});
+            expected += " after the failed write\n";
+        }
+    }
+    f.close();
+    EXPECT_GT(expected.size(), 2u << 20);
+    EXPECT_TRUE(slurp(path) == expected);
     std::filesystem::remove_all(dir);
 }
 

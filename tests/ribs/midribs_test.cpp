@@ -6,7 +6,6 @@
 #include <cmath>
 #include <string>
 
-#include "records/errors.hpp"
 #include "fixture.hpp"
 
 namespace cpw::ribstest {
@@ -245,17 +244,31 @@ TEST_F(Midribs, NoneOnASingleSkinNorForAPartialMiddleRib) {
     }
 }
 
-TEST_F(Midribs, MoreThanSixtyMarksOnARunStopTheRun) {
+TEST_F(Midribs, MarksPastTheLimitStopAtSixtyAndSaySoOnceARib) {
     cells();
     m.dmarks = 2;
-    try {
-        midribs(m);
-        FAIL() << "no error";
-    } catch (const RunError& e) {
-        EXPECT_NE(std::string(e.what()).find("limit of 60 regular marks per seam line"),
-                  std::string::npos)
-            << e.what();
+    midribs(m);
+    const std::string out = console();
+    std::size_t regular = 0;
+    for (int i : {2, 3}) {
+        SCOPED_TRACE("cell " + std::to_string(i));
+        long long up = 0, low = 0;
+        EXPECT_EQ(midrib_mark_count(m, i, false, up), 60);
+        EXPECT_EQ(midrib_mark_count(m, i, true, low), 60);
+        EXPECT_GT(up, 60);
+        EXPECT_GT(low, 60);
+        regular += 120;
+        const std::string says = "WARNING: the middle rib of cell " + std::to_string(i) +
+                                 " would need " + std::to_string(up) +
+                                 " regular marks on its upper run and " + std::to_string(low) +
+                                 " on its lower run; it and the panel's middle line carry the "
+                                 "first 60 (the limit of 60 regular marks per seam line)";
+        const std::size_t at = out.find(says);
+        EXPECT_NE(at, std::string::npos) << out;
+        EXPECT_EQ(out.find(says, at + says.size()), std::string::npos) << out;
     }
+    // The dot-coded numbers 2 and 3 are cutting marks too.
+    EXPECT_EQ(marks2d(7).size(), regular + 2 + 3);
 }
 
 }  // namespace

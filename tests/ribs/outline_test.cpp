@@ -121,8 +121,10 @@ TEST_F(RibsTest, RibNumberOnThePlotterWashinAndCuttingCopies) {
 
 TEST_F(RibsTest, ParachuteInletClosedOneAllowanceOutsideItsLine) {
     const double s = m.sewrib * static_cast<double>(0.1f);
-    // Inlets of 7, 5 and 3 points: the closing needs four points between the ends to be kept.
-    for (const int last : {9, 7, 5}) {
+    // Inlets of 7, 5, 4 and 3 points: the closing is kept from five points on, where the
+    // three points between the ends hold it without the allowance line's first end, which
+    // lies on the line between its neighbours.
+    for (const int last : {9, 7, 6, 5}) {
         SCOPED_TRACE("inlet to point " + std::to_string(last));
         fresh();
         wingtest::write_txt("a.txt", wingtest::four_digit(30), 3, last);
@@ -143,7 +145,7 @@ TEST_F(RibsTest, ParachuteInletClosedOneAllowanceOutsideItsLine) {
                 return ((pe.x - pb.x) * (q.y - pb.y) - (pe.y - pb.y) * (q.x - pb.x)) /
                        std::hypot(pe.x - pb.x, pe.y - pb.y);
             };
-            const bool kept = e - b + 1 >= 6;
+            const bool kept = e - b + 1 >= 5;
             for (int j = 1; j <= n; ++j) {
                 if (kept && b < j && j < e) continue;
                 const Pt was = before[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(j - 1)];
@@ -151,7 +153,12 @@ TEST_F(RibsTest, ParachuteInletClosedOneAllowanceOutsideItsLine) {
                 EXPECT_EQ(-m.v(i, j, kribcut), was.y) << j;
             }
             if (kept) {
-                for (int j : {b + 2, e - 2}) EXPECT_NEAR(from_inlet(Q(j)), -s, 1e-9) << j;
+                for (int j : {b + 1, b + 2, e - 2, e - 1})
+                    EXPECT_NEAR(from_inlet(Q(j)), -s, 1e-5) << j;
+                EXPECT_NEAR(std::hypot(Q(e - 2).x - pe.x, Q(e - 2).y - pe.y), s, 1e-9);
+                if (e - b + 1 >= 6) {
+                    EXPECT_NEAR(std::hypot(Q(b + 2).x - pb.x, Q(b + 2).y - pb.y), s, 1e-9);
+                }
             }
 
             // On the sheet: the inlet line on the profile, and the outline closed round the
