@@ -5,6 +5,9 @@
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 [ $# -ge 2 ] || { echo "usage: $0 PROGRAM PROGRAM..." >&2; exit 2; }
+for program in "$@"; do
+  [ -x "$program" ] || { echo "$program: no such program" >&2; exit 2; }
+done
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 status=0
