@@ -234,16 +234,8 @@ void side_rib(Model& m, int k, int i, int a, double w, Table3<double>& ul, Table
 // and kept under (r, a) in (xs, ys, zs).
 void place(Model& m, int i, int a, int r, const Table3<double>& ul, const Table3<double>& vl,
            Table3<double>& xs, Table3<double>& ys, Table3<double>& zs) {
+    place_line(m, i, a, n5, ul, vl);
     for (int j = 1; j <= n5; ++j) {
-        m.ru(i, j) = ul(i, a, j);
-        m.rv(i, j) = vl(i, a, j) - m.rib(i, vdispl);
-        m.u_aux(i, j, kain) = m.ru(i, j);
-        m.v_aux(i, j, kain) = m.rv(i, j);
-        m.w_aux(i, j, kain) = 0.0;
-        xyzt(i, j, m.u, m.v, m.w, m.rib, m.np, m.u_aux, m.v_aux, m.w_aux);
-        m.rx(i, j) = m.w_aux(i, j, kawing);
-        m.ry(i, j) = m.u_aux(i, j, kawing);
-        m.rz(i, j) = m.v_aux(i, j, kawing);
         xs(r, j, a) = m.rx(i, j);
         ys(r, j, a) = m.ry(i, j);
         zs(r, j, a) = m.rz(i, j);

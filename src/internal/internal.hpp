@@ -39,7 +39,10 @@ void elemline(Model& m, int i, int a, Table3<double>& ul, Table3<double>& vl);
 // A straight 21-point line from (ua, va) to (ub, vb) into (ul, vl)(i, a, 1..21).
 void line21(double ua, double va, double ub, double vb, int i, int a, Table3<double>& ul,
             Table3<double>& vl);
-// The 21-point line (ul, vl)(i, a, .) of rib i into ru, rv and, in the wing frame, rx, ry, rz.
+// The n-point line (ul, vl)(i, a, .) of rib i into ru, rv and, in the wing frame, rx, ry, rz.
+void place_line(Model& m, int i, int a, int n, const Table3<double>& ul,
+                const Table3<double>& vl);
+// place_line of the 21-point lines.
 void place21(Model& m, int i, int a, const Table3<double>& ul, const Table3<double>& vl);
 // stripflat: the strip between the lines placed on ribs i and i+1, flat, 21 rungs, into
 // pl1x..pr2y(i, .); pl1/pr1 of rung 21 closes it.

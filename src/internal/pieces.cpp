@@ -119,8 +119,9 @@ void line21(double ua, double va, double ub, double vb, int i, int a, Table3<dou
     }
 }
 
-void place21(Model& m, int i, int a, const Table3<double>& ul, const Table3<double>& vl) {
-    for (int j = 1; j <= rungs; ++j) {
+void place_line(Model& m, int i, int a, int n, const Table3<double>& ul,
+                const Table3<double>& vl) {
+    for (int j = 1; j <= n; ++j) {
         m.ru(i, j) = ul(i, a, j);
         m.rv(i, j) = vl(i, a, j) - m.rib(i, vdispl);
         m.u_aux(i, j, kain) = m.ru(i, j);
@@ -131,6 +132,10 @@ void place21(Model& m, int i, int a, const Table3<double>& ul, const Table3<doub
         m.ry(i, j) = m.u_aux(i, j, kawing);
         m.rz(i, j) = m.v_aux(i, j, kawing);
     }
+}
+
+void place21(Model& m, int i, int a, const Table3<double>& ul, const Table3<double>& vl) {
+    place_line(m, i, a, rungs, ul, vl);
 }
 
 void stripflat(Model& m, int i) {

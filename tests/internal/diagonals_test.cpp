@@ -13,6 +13,8 @@
 namespace cpw {
 namespace {
 
+using hvrtest::to_profile;
+
 using hvrtest::dist2;
 using linetest::Pt;
 
@@ -43,14 +45,6 @@ double length3d(const Table3<double>& x, const Table3<double>& y, const Table3<d
         s += linetest::dist({x(2, j, 4), y(2, j, 4), z(2, j, 4)},
                             {x(2, j + 1, 4), y(2, j + 1, 4), z(2, j + 1, 4)});
     return s;
-}
-
-double to_profile(const Model& m, int i, int j1, int j2, double u, double v) {
-    double best = 1e30;
-    for (int j = j1; j < j2; ++j)
-        best = std::fmin(best, hvrtest::to_segment(u, v, m.u(i, j, kprof), m.v(i, j, kprof),
-                                                   m.u(i, j + 1, kprof), m.v(i, j + 1, kprof)));
-    return best;
 }
 
 // The point at arc length t from the last point of the polyline (xs, ys).

@@ -26,6 +26,27 @@ inline double to_segment(double x, double y, double ax, double ay, double bx, do
     return dist2(x, y, ax + t * dx, ay + t * dy);
 }
 
+// Height of rib i's lower or upper surface at chord position x, found independently.
+inline double surface_at(const Model& m, int i, double x, bool upper) {
+    const int b = m.np(i, np_inlet1);
+    const int j1 = upper ? 1 : b, j2 = upper ? b : m.np(i, np_total);
+    for (int j = j1; j < j2; ++j) {
+        const double u1 = m.u(i, j, kprof), u2 = m.u(i, j + 1, kprof);
+        if ((u1 - x) * (u2 - x) <= 0 && u1 != u2)
+            return m.v(i, j, kprof) + (m.v(i, j + 1, kprof) - m.v(i, j, kprof)) * (x - u1) / (u2 - u1);
+    }
+    return NAN;
+}
+
+// Distance from (u, v) to the polyline through points j1..j2 of rib i's profile.
+inline double to_profile(const Model& m, int i, int j1, int j2, double u, double v) {
+    double best = 1e30;
+    for (int j = j1; j < j2; ++j)
+        best = std::fmin(best, to_segment(u, v, m.u(i, j, kprof), m.v(i, j, kprof),
+                                          m.u(i, j + 1, kprof), m.v(i, j + 1, kprof)));
+    return best;
+}
+
 class HvrTest : public linetest::LinesTest {
   protected:
     // The pieces lie below this sheet row, the rib drawings above it.

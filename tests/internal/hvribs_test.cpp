@@ -15,6 +15,7 @@ namespace {
 
 using hvrtest::dist2;
 using hvrtest::HvrTest;
+using hvrtest::surface_at;
 using linetest::Pt;
 
 // Distance from a 3D point to the polyline through points j1..j2 of rib i's wing-frame contour.
@@ -29,18 +30,6 @@ double to_contour3d(const Model& m, int i, int j1, int j2, Pt p) {
         best = std::fmin(best, linetest::dist(p, {a.x + t * dx, a.y + t * dy, a.z + t * dz}));
     }
     return best;
-}
-
-// Height of rib i's lower or upper surface at chord position x, found independently.
-double surface_at(const Model& m, int i, double x, bool upper) {
-    const int b = m.np(i, np_inlet1);
-    const int j1 = upper ? 1 : b, j2 = upper ? b : m.np(i, np_total);
-    for (int j = j1; j < j2; ++j) {
-        const double u1 = m.u(i, j, kprof), u2 = m.u(i, j + 1, kprof);
-        if ((u1 - x) * (u2 - x) <= 0 && u1 != u2)
-            return m.v(i, j, kprof) + (m.v(i, j + 1, kprof) - m.v(i, j, kprof)) * (x - u1) / (u2 - u1);
-    }
-    return NAN;
 }
 
 TEST_F(HvrTest, HRibPieceKeepsItsEdgesTrueAndItsOutlineClosed) {

@@ -14,26 +14,8 @@ namespace {
 
 using hvrtest::dist2;
 using hvrtest::HvrTest;
-
-// Height of rib i's lower or upper surface at chord position x, found independently.
-double surface_at(const Model& m, int i, double x, bool upper) {
-    const int b = m.np(i, np_inlet1);
-    const int j1 = upper ? 1 : b, j2 = upper ? b : m.np(i, np_total);
-    for (int j = j1; j < j2; ++j) {
-        const double u1 = m.u(i, j, kprof), u2 = m.u(i, j + 1, kprof);
-        if ((u1 - x) * (u2 - x) <= 0 && u1 != u2)
-            return m.v(i, j, kprof) + (m.v(i, j + 1, kprof) - m.v(i, j, kprof)) * (x - u1) / (u2 - u1);
-    }
-    return NAN;
-}
-
-double to_profile(const Model& m, int i, int j1, int j2, double u, double v) {
-    double best = 1e30;
-    for (int j = j1; j < j2; ++j)
-        best = std::fmin(best, hvrtest::to_segment(u, v, m.u(i, j, kprof), m.v(i, j, kprof),
-                                                   m.u(i, j + 1, kprof), m.v(i, j + 1, kprof)));
-    return best;
-}
+using hvrtest::surface_at;
+using hvrtest::to_profile;
 
 TEST_F(HvrTest, ThreeCellRibCellsKeepTheirLengthsAndClose) {
     // Rib 2, anchor 2: half width 3 on ribs 1 and 4, crossing lines of half length 6 at mid

@@ -14,14 +14,7 @@ namespace {
 
 using hvrtest::dist2;
 using hvrtest::HvrTest;
-
-double to_profile(const Model& m, int i, int j1, int j2, double u, double v) {
-    double best = 1e30;
-    for (int j = j1; j < j2; ++j)
-        best = std::fmin(best, hvrtest::to_segment(u, v, m.u(i, j, kprof), m.v(i, j, kprof),
-                                                   m.u(i, j + 1, kprof), m.v(i, j + 1, kprof)));
-    return best;
-}
+using hvrtest::to_profile;
 
 // Row k: rib r at pos % and height h, extents 3 and 4 cm; rib b at pos2 %, height h2, 2 and 5.
 std::vector<double> row6(int k, int r, double pos, double h, int b, double pos2, double h2) {
