@@ -49,6 +49,9 @@ void colour_section(Model& m, ColourTables t, std::string_view section,
                 r.read({&t.code(g, k), &t.pc1(g, k), &t.pc2(g, k)},
                        "mark " + str(k) + " of colour group " + str(g) +
                            " (an integer and two reals)");
+                check_percent(r, t.pc1(g, k),
+                              "mark " + str(k) + " of colour group " + str(g) +
+                                  ": its position in % of chord");
             }
         }
     } else if (t.ncol == -2) {
@@ -79,6 +82,9 @@ void section17(Model& m) {
     for (int k = 1; k <= m.nextra_pts; ++k) {
         r.read({&m.extra_x(k), &m.extra_y(k)},
                "additional rib point " + str(k) + " in % of chord (two reals)");
+        check_percent(r, m.extra_x(k), "additional rib point " + str(k) + ": x in % of chord");
+        check_real(r, m.extra_y(k), -100, 100,
+                   "additional rib point " + str(k) + ": y in % of chord");
     }
     section_read(m, "17-Aditional rib points read");
 }
@@ -87,15 +93,23 @@ void section18(Model& m) {
     Reader& r = m.design;
     begin_section(m, "section 18 (elastic corrections)", 3);
     r.read({&m.wload}, "the load on the lines in kg");
+    // 0 leaves the lines without elastic correction.
+    check_real(r, m.wload, 0, 100000, "the load on the lines in kg");
     for (int na = 2; na <= 5; ++na) {
         std::vector<Target> t;
         for (int k = 1; k <= na; ++k) t.push_back(&m.load_share(na, k));
         r.read(t, "the load shares in % of a rib with " + str(na) + " anchors (" + str(na) +
                       " reals)");
+        for (int k = 1; k <= na; ++k)
+            check_percent(r, m.load_share(na, k), "the load share in % of anchor " + str(k) +
+                                                      " of a rib with " + str(na) + " anchors");
     }
     for (int p = 1; p <= 5; ++p) {
         r.read({&m.elcoef(p, 1), &m.elcoef(p, 2), &m.elcoef(p, 3), &m.elcoef(p, 4)},
                "the elongation coefficients in % of plan " + str(p) + ", levels 1 to 4");
+        for (int l = 1; l <= 4; ++l)
+            check_percent(r, m.elcoef(p, l), "the elongation coefficient in % of plan " +
+                                                 str(p) + ", level " + str(l));
     }
     section_read(m, "18-Elastic lines corrections read");
     if (m.nplans > 5) {
@@ -131,6 +145,8 @@ void section20(Model& m) {
                 &m.typm6(j)},
                "mark kind " + str(j) +
                    " (a label, the drawn shape and two sizes, the cutting shape and two sizes)");
+        for (double v : {m.typm2(j), m.typm3(j), m.typm5(j), m.typm6(j)})
+            check_real(r, v, 0, 1000, "a size of mark kind " + str(j) + " in mm");
     }
     section_read(m, "20-DXF mark types read");
 }

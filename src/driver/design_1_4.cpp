@@ -21,6 +21,27 @@ const double tiny = static_cast<double>(0.01f);
 
 std::string rib_what(const char* what, int i) { return std::string(what) + std::to_string(i); }
 
+// The planform row of rib i as read, before the wing scale.
+void check_rib_row(Model& m, int i) {
+    Reader& r = m.design;
+    const Table2<double>& R = m.rib;
+    const std::string rib = rib_what("rib ", i);
+    check_real(r, R(i, xflat), 0, max_cm, rib + ": x-flat in cm");
+    for (int c : {yle, yte, xvault, zvault})
+        check_real(r, R(i, c), -max_cm, max_cm,
+                   rib + (c == yle ? ": y-LE" : c == yte ? ": y-TE" : c == xvault ? ": x-vault"
+                                                                                  : ": z-vault") +
+                       " in cm");
+    if (!(R(i, yte) > R(i, yle)))
+        r.fail(rib + ": y-TE " + str(R(i, yte)) + " does not lie behind y-LE " + str(R(i, yle)) +
+               "; the chord y-TE - y-LE must be positive");
+    check_real(r, R(i, beta), -180, 180, rib + ": beta in degrees");
+    check_percent(r, R(i, washpiv), rib + ": the washin pivot in % of chord");
+    check_angle(r, R(i, washin0), 90, rib + ": the washin");
+    check_angle(r, R(i, rotz), 90, rib + ": the plan rotation rot-z");
+    check_percent(r, R(i, rotzpiv), rib + ": the rot-z pivot in % of chord");
+}
+
 void washin_law(Model& m, int law_line) {
     Table2<double>& R = m.rib;
     const double c1 = R(1, chord);
@@ -52,8 +73,10 @@ void section_1(Model& m) {
     r.read({Text{&m.model, 50}}, "the model name");
     r.skip();
     r.read({&m.xkf}, "the sheet layout scale");
+    check_real(r, m.xkf, 0.01, 100, "the sheet layout scale");
     r.skip();
     r.read({&m.wscale}, "the wing scale");
+    check_real(r, m.wscale, 0.01, 100, "the wing scale");
     r.skip();
     r.read({&m.ncells}, "the number of cells");
     if (m.ncells < 0)
@@ -73,6 +96,8 @@ void section_1(Model& m) {
         r.read({&m.washin_tip, &m.iwashin, &m.washinc},
                "the tip washin, the washin law and the centre washin");
     }
+    check_angle(r, m.washin_tip, 90, "the tip washin");
+    check_angle(r, m.washinc, 90, "the centre washin");
     if (m.iwashin < 0 || m.iwashin > 2)
         stop_at(r, law_line,
                 "washin law " + std::to_string(m.iwashin) +
@@ -107,6 +132,8 @@ void section_1(Model& m) {
             R(i, rotz) = 0.0;
             R(i, rotzpiv) = 0.0;
         }
+        m.rib_line(i, 1) = r.last_line();
+        check_rib_row(m, i);
         if (R(i, washpiv) == 0.0) R(i, washpiv) = tiny;
         if (i == 1 && R(1, xvault) == 0.0) R(1, xvault) = tiny;
         m.xrib1 = static_cast<float>(R(1, xflat));
@@ -131,10 +158,22 @@ void section_2(Model& m) {
     Table2<double>& R = m.rib;
     r.section = "section 2 (airfoils)";
     r.skip(4);
-    for (int i = 1; i <= m.nribs; ++i)
+    for (int i = 1; i <= m.nribs; ++i) {
         r.read({&R(i, ribno), Text{&m.airfoil_file[i], 50}, &R(i, ventini), &R(i, ventfin),
                 &R(i, ventopen), &R(i, vdispl), &R(i, loadw), &R(i, midrib)},
                rib_what("the airfoil row of rib ", i));
+        m.rib_line(i, 2) = r.last_line();
+        const std::string rib = rib_what("rib ", i);
+        check_real(r, R(i, ventini), -100, 100,
+                   rib + ": the air-inlet start in % of chord (below 0 on the upper surface)");
+        check_percent(r, R(i, ventfin), rib + ": the air-inlet end in % of chord");
+        if (R(i, ventopen) != 0.0 && R(i, ventopen) != 1.0)
+            r.fail(rib + ": the inlet switch is " + str(R(i, ventopen)) +
+                   "; expected 0 (closed) or 1 (open)");
+        check_real(r, R(i, vdispl), -max_cm, max_cm, rib + ": the vertical offset vdispl in cm");
+        check_real(r, R(i, loadw), 0, 1000, rib + ": the load weight");
+        check_percent(r, R(i, midrib), rib + ": the middle rib in % of chord");
+    }
     const int n = m.nribs;
     m.airfoil_file[n + 1] = m.airfoil_file[n - 1];
     for (int c : {ventini, ventfin, ventopen, vdispl, loadw, midrib}) R(n + 1, c) = R(n - 1, c);
@@ -150,6 +189,10 @@ void section_3(Model& m) {
         r.read({&R(i, ribno), &R(i, nanchor), &R(i, anchpct), &R(i, anchpct + 1),
                 &R(i, anchpct + 2), &R(i, anchpct + 3), &R(i, anchpct + 4), &R(i, anchpct + 5)},
                rib_what("the anchor row of rib ", i));
+        m.rib_line(i, 3) = r.last_line();
+        for (int k = 0; k < 6; ++k)
+            check_percent(r, R(i, anchpct + k),
+                          rib_what("rib ", i) + ": anchor " + char('A' + k) + " in % of chord");
         // The anchor loops and the load shares run over the rows A to F a rib has.
         const double na = R(i, nanchor);
         if (!(na > -1.0 && na < 7.0))
@@ -210,6 +253,14 @@ void section_4(Model& m) {
                     &H(r1, h, hextra)},
                    "hole " + std::to_string(h) + " of " + group);
             H(r1, h, hnhol) = n;
+            const std::string hole = "hole " + std::to_string(h) + " of " + group;
+            check_percent(r, H(r1, h, hxpct), hole + ": x in % of chord");
+            check_real(r, H(r1, h, hypct), -100, 100, hole + ": y in % of chord");
+            // A negative width or height turns the shape over.
+            check_real(r, H(r1, h, hwidth), -100, 100, hole + ": the half width in % of chord");
+            check_real(r, H(r1, h, hheight), -100, 100, hole + ": the half height in % of chord");
+            check_real(r, H(r1, h, hangle), -360, 360, hole + ": the angle");
+            check_percent(r, H(r1, h, hradius), hole + ": the corner radius in % of chord");
             check_hole(m, r1, r2, h, group);
         }
         for (int rr = r1; rr <= r2; ++rr)

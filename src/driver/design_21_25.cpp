@@ -18,8 +18,13 @@ void read_rib_range(Model& m, int& id, int& r1, int& r2, const std::string& what
     }
 }
 
+// Rod and mylar shapes are % of chord and pocket offsets mm: ten chords or a metre is past any.
+constexpr double max_shape = 1000;
+
 void read_four(Reader& r, Table3<double>& t, int b, int g, const std::string& what) {
     r.read({&t(b, g, 1), &t(b, g, 2), &t(b, g, 3), &t(b, g, 4)}, what + " (four reals)");
+    for (int k = 1; k <= 4; ++k)
+        check_real(r, t(b, g, k), -max_shape, max_shape, what + ": value " + str(k));
 }
 
 // Groups of bloc b: type 1 has an upper and a lower rod and pocket offsets, type 2 a free rod.
@@ -36,6 +41,9 @@ void read_rod_groups(Model& m, int b) {
             r.read({&m.x21(b, g, 1), &m.x21(b, g, 2), &m.x21(b, g, 3), &m.x21(b, g, 4),
                     &m.x21(b, g, 5)},
                    what + ": the rod (five reals)");
+            for (int k = 1; k <= 5; ++k)
+                check_real(r, m.x21(b, g, k), -max_shape, max_shape,
+                           what + ": rod value " + str(k));
         }
         read_four(r, m.sjoo, b, g, what + ": the pocket offsets in mm");
     }
@@ -99,6 +107,9 @@ void section22(Model& m) {
             r.read({&m.mylar_par(k, 1), &m.mylar_par(k, 2), &m.mylar_par(k, 3),
                     &m.mylar_par(k, 4), &m.mylar_par(k, 5), &m.mylar_par(k, 6)},
                    what + ": its shape (six reals)");
+            for (int c = 1; c <= 6; ++c)
+                check_real(r, m.mylar_par(k, c), -max_shape, max_shape,
+                           what + ": shape value " + str(c));
         }
     }
     for (int i = 1; i <= m.nribs; ++i) m.rib(i, mylargrp) = 0.0;

@@ -60,8 +60,10 @@ void section27(Model& m) {
     if (m.wingtip_on == 1) {
         std::string label;
         r.read({Text{&label, 50}, &m.tip_le_ang}, "the leading-edge angle (a label and degrees)");
+        check_angle(r, m.tip_le_ang, 90, "the leading-edge angle of the wingtip");
         m.tip_le_ang = m.tip_le_ang * m.pi / 180;
         r.read({Text{&label, 50}, &m.tip_te_ang}, "the trailing-edge angle (a label and degrees)");
+        check_angle(r, m.tip_te_ang, 90, "the trailing-edge angle of the wingtip");
         m.tip_te_ang = m.tip_te_ang * m.pi / 180;
         const int n = m.nribs;
         if (n < 2) r.fail("a special wingtip needs at least two ribs in the half wing");
@@ -69,6 +71,9 @@ void section27(Model& m) {
         m.rib(n, yle) = m.rib(n - 1, yle) + d * std::tan(m.tip_le_ang);
         m.rib(n, yte) = m.rib(n - 1, yte) + d * std::tan(m.tip_te_ang);
         m.rib(n, chord) = m.rib(n, yte) - m.rib(n, yle);
+        if (!(m.rib(n, chord) > 0))
+            r.fail("the wingtip angles leave the tip rib a chord of " + str(m.rib(n, chord)) +
+                   " cm; its trailing edge must lie behind its leading edge");
     }
     section_read(m, "27-Special wingtip read");
 }
@@ -101,6 +106,7 @@ void read_cut(Model& m, Table3<int>& rows, int c, int k, double& factor, const s
     Reader& r = m.design;
     int f1 = 0, f2 = 0, f3 = 0;
     r.read({&f1, &f2, &f3, &factor}, what + " (three integers and a real)");
+    check_real(r, factor, -100, 100, what + ": its factor");
     rows(c, 1, k) = f1;
     if (m.shaping3d == 2) return;   // only the first field and the factor are kept
     check_range(r, f2, 0, max_points, what + ": the zone start", "contour points are 1 to 500");
@@ -192,6 +198,11 @@ void section30(Model& m) {
             int unused = 0;
             r.read({&unused, &m.rib(i, thickf)},
                    "the thickness factor of rib " + str(i) + " (an integer and a real)");
+            m.rib_line(i, 30) = r.last_line();
+            // Ten times the thickness no longer fits the four digits of the XFLR5 foil names.
+            if (!(m.rib(i, thickf) > 0 && m.rib(i, thickf) < 10))
+                r.fail("the thickness factor of rib " + str(i) + " is " + str(m.rib(i, thickf)) +
+                       "; expected more than 0 and less than 10");
         }
     }
     section_read(m, "30-Airfoil modification read");
@@ -226,6 +237,11 @@ void section31(Model& m) {
                 double v[4] = {0, 0, 0, 0};
                 r.read({&unused, &v[0], &v[1], &v[2], &v[3]},
                        what + ": point " + str(p) + " (an integer and four reals)");
+                const std::string pt = what + ": point " + str(p);
+                check_percent(r, v[0], pt + ": the upper position in % of chord");
+                check_real(r, v[1], -100, 100, pt + ": the upper extra width in %");
+                check_percent(r, v[2], pt + ": the lower position in % of chord");
+                check_real(r, v[3], -100, 100, pt + ": the lower extra width in %");
                 for (int i = r1; i <= r2; ++i) {
                     for (int c = 1; c <= 4; ++c) m.skinnew(i, p, c) = v[c - 1];
                 }

@@ -24,6 +24,7 @@ void section32(Model& m) {
         for (int k = 0; k < 6; ++k) {
             r.read({Text{&label, 50}, f[k]},
                    "part-separation factor " + str(k + 1) + " (a label and a real)");
+            check_positive(r, *f[k], 100, "part-separation factor " + str(k + 1));
         }
         for (int k = 1; k <= 4; ++k) r.read({Text{&w1, 50}, Text{&w2, 50}}, "two words");
     }
@@ -46,6 +47,8 @@ void section33(Model& m) {
             std::string label;
             r.read({Text{&label, 50}, &m.riser_plan(j)},
                    "the riser length of plan " + str(j) + " (a label and cm)");
+            check_positive(r, m.riser_plan(j), max_cm,
+                           "the riser length of plan " + str(j) + " in cm");
         }
     } else {
         // Every plan the reader accepts gets the riser length of section 8.
@@ -139,6 +142,13 @@ void custom_type(Model& m, int t) {
                                 "material, weight, unit, loop, loop length, unit, colour)"
                               : " (number, section, diameter, label, strength, unit, material, "
                                 "weight, unit, loop, loop length, unit, colour)"));
+    check_positive(r, m.lta(t), 1000,
+                   what + (webbing ? ": the width in mm" : ": the diameter in mm"));
+    if (webbing) check_positive(r, m.ltb(t), 1000, what + ": the thickness in mm");
+    check_positive(r, m.ltstrength(t), 1.0e6, what + ": the strength in daN");
+    check_real(r, m.ltweight(t), 0, 1.0e5, what + ": the weight in g per metre");
+    check_real(r, m.ltlooplen(t), 0, max_cm, what + ": the loop length in cm");
+    check_real(r, m.ltcol(t), 0, 256, what + ": the colour");
 }
 
 // Every line type a path names must be in the table.
@@ -195,30 +205,39 @@ void section35(Model& m) {
         struct Item {
             double* v;
             const char* what;
+            double lo, hi;   // lo 0: more than 0 (a mass, a density); lo -90: an angle
+            bool open_lo = true;
         };
         const Item items[18] = {
-            {&m.grav, "the gravity in m/s2"},
-            {&m.ro, "the air density in kg/m3"},
-            {&m.mu, "the air viscosity in micro Pa s"},
-            {&m.vflow, "the flow speed in m/s"},
-            {&m.alpha, "the angle of attack in degrees"},
-            {&m.cl, "the lift coefficient"},
-            {&m.cle, "the lift coefficient cle"},
-            {&m.cd, "the drag coefficient"},
-            {&m.cde, "the drag coefficient cde"},
-            {&m.cmom, "the moment coefficient"},
-            {&m.spilot, "the pilot's frontal area in m2"},
-            {&m.cdp, "the pilot's drag coefficient"},
-            {&m.wmass, "the wing mass in kg"},
-            {&m.pmass, "the pilot mass in kg"},
-            {&m.pdesp, "the pilot offset in m"},
-            {&m.qlmass, "the line mass in g"},
-            {&m.ycp, "the pressure centre y in m"},
-            {&m.zcp, "the pressure centre z in m"},
+            {&m.grav, "the gravity in m/s2", 0, 100},
+            {&m.ro, "the air density in kg/m3", 0, 100},
+            {&m.mu, "the air viscosity in micro Pa s", 1, 1000},
+            {&m.vflow, "the flow speed in m/s", 0, 1000},
+            {&m.alpha, "the angle of attack in degrees", -90, 90},
+            {&m.cl, "the lift coefficient", 0.05, 5},
+            {&m.cle, "the lift coefficient cle", 0.01, 10},
+            {&m.cd, "the drag coefficient", 0, 5},
+            {&m.cde, "the drag coefficient cde", 0, 5},
+            {&m.cmom, "the moment coefficient", -5, 5},
+            {&m.spilot, "the pilot's frontal area in m2", 0, 10, false},
+            {&m.cdp, "the pilot's drag coefficient", 0, 5, false},
+            {&m.wmass, "the wing mass in kg", 0, 1000},
+            // A heavy-drop parachute carries tens of tonnes.
+            {&m.pmass, "the pilot mass in kg", 0, 100000},
+            {&m.pdesp, "the pilot offset in m", -100, 100},
+            {&m.qlmass, "the line mass in g", 0, 100000, false},
+            {&m.ycp, "the pressure centre y in m", -100, 100},
+            {&m.zcp, "the pressure centre z in m", -100, 100},
         };
         for (const Item& it : items) {
             std::string label;
             r.read({Text{&label, 50}, it.v}, std::string(it.what) + " (a label and a real)");
+            if (it.lo == 0 && it.open_lo)
+                check_positive(r, *it.v, it.hi, it.what);
+            else if (it.lo == -90)
+                check_angle(r, *it.v, it.hi, it.what);
+            else
+                check_real(r, *it.v, it.lo, it.hi, it.what);
         }
     }
     m.alpha = m.alpha * (m.pi / 180);
@@ -238,6 +257,10 @@ void section36(Model& m) {
         r.read({&m.xflr5_ny}, "the XFLR5 spanwise panels");
         r.read({&m.xflr5_xd}, "the XFLR5 chordwise distribution");
         r.read({&m.xflr5_yd}, "the XFLR5 spanwise distribution");
+        check_range(r, m.xflr5_nx, 1, 999, "the XFLR5 chordwise panels", "expected 1 to 999");
+        check_range(r, m.xflr5_ny, 1, 999, "the XFLR5 spanwise panels", "expected 1 to 999");
+        check_range(r, m.xflr5_xd, -9, 99, "the XFLR5 chordwise distribution", "expected -9 to 99");
+        check_range(r, m.xflr5_yd, -9, 99, "the XFLR5 spanwise distribution", "expected -9 to 99");
         r.read({Text{&label, 50}}, "a label");
         r.read({&unused}, "an integer (not used)");
     }
@@ -261,6 +284,7 @@ void special_code(Model& m, int k) {
         case 1146:
             need_values(r, 2, what);
             r.read({&again, &m.wcg_pct}, what + ": 1146 and the wing mass centre in % of chord");
+            check_percent(r, m.wcg_pct, "the wing mass centre in % of chord (code 1146)");
             break;
         case 1341:
             need_values(r, 2, what);
@@ -288,6 +312,7 @@ void special_code(Model& m, int k) {
         case 2003:
             need_values(r, 2, what);
             r.read({&again, &m.fassiette}, what + ": 2003 and the forced assiette in degrees");
+            check_angle(r, m.fassiette, 90, "the forced assiette (code 2003)");
             m.ifassiette = 1;
             break;
         default:

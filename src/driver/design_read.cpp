@@ -43,6 +43,27 @@ void check_range(Reader& r, long value, long lo, long hi, std::string_view what,
     r.fail(msg);
 }
 
+void check_real(Reader& r, double value, double lo, double hi, std::string_view what) {
+    if (value >= lo && value <= hi) return;
+    r.fail(std::string(what) + " is " + str(value) + "; expected " + str(lo) + " to " + str(hi));
+}
+
+void check_positive(Reader& r, double value, double hi, std::string_view what) {
+    if (value > 0.0 && value <= hi) return;
+    r.fail(std::string(what) + " is " + str(value) + "; expected more than 0 and at most " +
+           str(hi));
+}
+
+void check_angle(Reader& r, double value, double limit, std::string_view what) {
+    if (value > -limit && value < limit) return;
+    r.fail(std::string(what) + " is " + str(value) + " degrees; expected more than " +
+           str(-limit) + " and less than " + str(limit));
+}
+
+void check_percent(Reader& r, double value, std::string_view what) {
+    check_real(r, value, 0.0, 100.0, what);
+}
+
 void check_flag(Reader& r, int value, std::string_view what) {
     if (value == 0 || value == 1) return;
     r.fail(std::string(what) + " is " + str(value) +

@@ -24,6 +24,18 @@ void need_values(Reader& r, int n, std::string_view what);
 // Stops the run unless lo <= value <= hi; `what` names the value, `limit` says what the bound is.
 void check_range(Reader& r, long value, long lo, long hi, std::string_view what,
                  std::string_view limit = {});
+// Stops the run unless lo <= value <= hi; `what` names the value with its unit.
+void check_real(Reader& r, double value, double lo, double hi, std::string_view what);
+// Stops the run unless 0 < value <= hi: masses, scales, chords, lengths, densities.
+void check_positive(Reader& r, double value, double hi, std::string_view what);
+// Stops the run unless -limit < value < limit (degrees): the tangent of a rotation or a slope
+// is taken, or its cosine divides.
+void check_angle(Reader& r, double value, double limit, std::string_view what);
+// A percentage of a chord or a length, 0 to 100.
+void check_percent(Reader& r, double value, std::string_view what);
+// Design-file lengths in cm, positions and offsets: a kilometre is past any wing.
+constexpr double max_cm = 1.0e5;
+
 // A switch of the file: 0 or 1, anything else selects nothing.
 void check_flag(Reader& r, int value, std::string_view what);
 // A rib number within 1..nribs.

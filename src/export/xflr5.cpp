@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -105,7 +106,21 @@ void xflr5_export(Model& m) {
     }
     for (int i = 1; i <= n; ++i) foil_file[i] = foil[i] + ".dat";
 
-    // ---- the wing file
+    // A wing file left by an earlier run would name foils this run may not write.
+    std::remove(wing_file.c_str());
+
+    // ---- the airfoils, heights times the rib's thickness factor
+    for (int i = 1; i <= n; ++i) {
+        const int points = read_foil(m, i);
+        RecordFile out;
+        out.open("../xflr5/" + foil_file[i]);
+        out.free({padded(foil[i])});
+        for (int j = 1; j <= points; ++j)
+            out.write("(F11.8,3x,F11.8)", {m.u(i, j, kfile), m.v(i, j, kfile) * R(i, thickf)});
+        out.close();
+    }
+
+    // ---- the wing file, last: it is whole only when every foil it names is written
     {
         RecordFile wing;
         wing.open(wing_file);
@@ -134,17 +149,6 @@ void xflr5_export(Model& m) {
         section(R(n, xflat) / 100, R(n, chord) / 100, R(n, yle) / 100, -dihedral(n - 1),
                 R(n, washin), foil[n]);
         wing.close();
-    }
-
-    // ---- the airfoils, heights times the rib's thickness factor
-    for (int i = 1; i <= n; ++i) {
-        const int points = read_foil(m, i);
-        RecordFile out;
-        out.open("../xflr5/" + foil_file[i]);
-        out.free({padded(foil[i])});
-        for (int j = 1; j <= points; ++j)
-            out.write("(F11.8,3x,F11.8)", {m.u(i, j, kfile), m.v(i, j, kfile) * R(i, thickf)});
-        out.close();
     }
 }
 

@@ -130,12 +130,12 @@ void place(Contour& c, Ends& e, int j, double x, bool is_end, const std::string&
 
 void open_airfoil(Model& m, int i, Reader& file) {
     const std::string name = trimmed(m.airfoil_file[i]);
+    file.finite_reals = true;
     try {
         file.open(name);
     } catch (const RunError&) {
-        throw RunError(name, 0, "",
-                       "the airfoil file of " + rib_name(i) + " cannot be opened: \"" + name +
-                           "\" (section 2 names it)");
+        rib_fault(m, i, 2,
+                  rib_name(i) + ": its airfoil file \"" + name + "\" cannot be opened");
     }
 }
 
@@ -144,8 +144,8 @@ int datpoints(Model& m, int i, Reader& file, bool trace) {
     file.section = "airfoil of " + rib_name(i);
     file.rewind();
     if (file.at_end())
-        throw RunError(name, 0, "", "the airfoil file of " + rib_name(i) +
-                                        " is empty: it needs a header line and the points");
+        rib_fault(m, i, 2, rib_name(i) + ": its airfoil file \"" + name +
+                               "\" is empty: it needs a header line and the points");
     file.skip(1, "the header line");
     int n = 0;
     for (int j = 1;; ++j) {
@@ -177,8 +177,8 @@ void datair(Model& m, int i, Reader& file) {
     m.np(i, np_total) = n;
     con.free({"Num punts initial", n});
     if (n == 0)
-        throw RunError(name, 0, "", "the airfoil file of " + rib_name(i) +
-                                        " holds no points after its header line");
+        rib_fault(m, i, 2, rib_name(i) + ": its airfoil file \"" + name +
+                               "\" holds no points after its header line");
 
     // ---- the inlet ends
     const double ventini = m.rib(i, cpw::ventini);
@@ -209,15 +209,15 @@ void datair(Model& m, int i, Reader& file) {
         }
     }
     if (!e.start_found)
-        throw RunError(name, 0, "",
-                       rib_name(i) + ": no segment of the " +
-                           (ventini < 0 ? "upper" : "lower") +
-                           " surface reaches the air-inlet start at " + pct(ventini) +
-                           " % of the chord");
+        rib_fault(m, i, 2,
+                  rib_name(i) + ": no segment of the " +
+                      std::string(ventini < 0 ? "upper" : "lower") + " surface of its airfoil \"" +
+                      name + "\" reaches the air-inlet start at " + pct(ventini) +
+                      " % of the chord");
     if (!e.end_found)
-        throw RunError(name, 0, "",
-                       rib_name(i) + ": no segment of the lower surface reaches the air-inlet end at " +
-                           pct(ventfin) + " % of the chord");
+        rib_fault(m, i, 2,
+                  rib_name(i) + ": no segment of the lower surface of its airfoil \"" + name +
+                      "\" reaches the air-inlet end at " + pct(ventfin) + " % of the chord");
 
     // ---- the counts, from the indices the points hold now
     m.np(i, np_total) = c.n;

@@ -85,7 +85,7 @@ void calage(Model& m) {
     m.zkarab = m.hcp;
     const double lean = m.plumb_cm - m.calage_cm;
     if (!(m.hcp > 0) || std::fabs(lean) > m.hcp) {
-        throw RunError("canopywrights.txt", 0, "section 8 (calage)",
+        throw RunError("canopywrights.txt", m.value_line(8), "section 8 (calage)",
                        "the pilot centring lies " + lines::num(std::fabs(lean)) +
                            " cm from the plumb point, which the lines and risers (" +
                            lines::num(m.hcp) +

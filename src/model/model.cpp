@@ -1,8 +1,11 @@
 #include "model/model.hpp"
 
+#include "records/errors.hpp"
+
 namespace cpw {
 
 Model::Model() {
+    design.finite_reals = true;
     const Bounds ribs{0, max_rib_rows};
     const Bounds pts{1, max_points};
     rib.reset("rib", {ribs, {1, max_columns}});
@@ -60,6 +63,8 @@ Model::Model() {
     skin_tension.reset("skin_tension", {{1, 6}, {1, 4}});
     mc.reset("mc", {plans, paths, {1, 50}});
     mc_line.reset("mc_line", {plans, paths});
+    rib_line.reset("rib_line", {ribs, {1, 37}});
+    value_line.reset("value_line", {{1, 37}});
     npaths.reset("npaths", {plans});
     brake_pos.reset("brake_pos", {paths});
     brake_int.reset("brake_int", {paths});
@@ -237,6 +242,18 @@ Model::Model() {
     hvr_line.reset("hvr_line", {{1, max_hvr_rows}});
 
     plan_first.reset("plan_first", {{2, 5}});
+}
+
+void rib_fault(const Model& m, int i, int section, const std::string& message) {
+    const char* name = section == 1    ? "section 1 (planform)"
+                       : section == 2  ? "section 2 (airfoils)"
+                       : section == 3  ? "section 3 (anchors)"
+                       : section == 26 ? "section 26 (glue vents)"
+                       : section == 30 ? "section 30 (airfoil thickness)"
+                                       : "";
+    const bool known = i >= 0 && i <= max_rib_rows && section >= 1 && section <= 37;
+    const int line = known ? m.rib_line(i, section) : 0;
+    throw RunError("canopywrights.txt", line, name, message);
 }
 
 }  // namespace cpw

@@ -225,6 +225,10 @@ struct Model {
     Table2<double> skin_tension;            // (1..6, 1..4): upper pos, width, lower pos, width
     Table3<int> mc;                         // line paths (plan 1..10, path 1..100, column 1..50)
     Table2<int> mc_line;                    // file line of each path row, for messages
+    Table2<int> rib_line;                   // file line of each rib's row (rib, section 1..37)
+    // File line of the value of a section (1..37) that a later phase may find it cannot use:
+    // 8 the pilot centring.
+    Table1<int> value_line;
     Table1<int> npaths;                     // paths per plan (1..10)
     Table1<double> brake_pos, brake_int, brake_frac;   // per brake row (1..100)
     Table1<double> brake_x, brake_y;        // brake law (1..5): % of half span, cm
@@ -425,5 +429,10 @@ struct Model {
     bool equnsolved = false;                // the method's scan found no solution it accepts
     int not_computed = 0;                   // report and list figures shown as not computed
 };
+
+// Stops the run at a fault of the geometry that rib i's row of design section `section` (1, 2,
+// 3, 26 or 30) gives: names the design-file line of that row and the section; the message
+// names the rib.
+[[noreturn]] void rib_fault(const Model& m, int i, int section, const std::string& message);
 
 }  // namespace cpw

@@ -13,11 +13,16 @@ void llarlr(int i, int isurf, int ipiece, int n, const Table3<double>& uf,
     left = 0.0;
     right = 0.0;
     const int last = n - 1;
+    // Squares as products: pow(d, 2) is not always correctly rounded, and an optimising build
+    // turns it into d * d, so the lengths, and the marks they place, would depend on the build.
+    const auto step = [&](int k, int j) {
+        const double du = uf(i, j + 1, k) - uf(i, j, k);
+        const double dv = vf(i, j + 1, k) - vf(i, j, k);
+        return std::sqrt(du * du + dv * dv);
+    };
     for (int j = 1; j <= last; ++j) {
-        left += std::sqrt(std::pow(uf(i, j + 1, kind_seam1) - uf(i, j, kind_seam1), 2.0) +
-                          std::pow(vf(i, j + 1, kind_seam1) - vf(i, j, kind_seam1), 2.0));
-        right += std::sqrt(std::pow(uf(i, j + 1, kind_seam2) - uf(i, j, kind_seam2), 2.0) +
-                           std::pow(vf(i, j + 1, kind_seam2) - vf(i, j, kind_seam2), 2.0));
+        left += step(kind_seam1, j);
+        right += step(kind_seam2, j);
     }
 }
 

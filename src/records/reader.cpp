@@ -312,10 +312,13 @@ void Reader::read(const Target* targets, size_t n, std::string_view what) {
             } else if (ok) {
                 store(std::get<Text>(t), v.text);
             }
-            if (!ok) {
+            const bool infinite =
+                ok && finite_reals && t.index() == 1 && !std::isfinite(*std::get<double*>(t));
+            if (!ok || infinite) {
                 last_ = v.rec;
                 std::string found = v.kind == Value::Quoted ? "'" + v.text + "'" : v.text;
-                std::string m = std::string("expected ") + kind_of(t);
+                std::string m =
+                    std::string("expected ") + (infinite ? "a finite number" : kind_of(t));
                 if (!what.empty()) m += " for " + std::string(what);
                 fail(m + ", found " + shown(found));
             }

@@ -10,8 +10,9 @@
 // null value that leaves its target unchanged; r*v is r values v and r* is r null values; blank
 // records are skipped; a read of no value skips one record. A CR before a LF is dropped. Integer targets
 // take only integer forms ("5." and "1e2" are faults); real targets take any number form,
-// including the d exponent letter. Text targets are left-aligned and blank-padded to their
-// field length, a longer token keeping its first characters.
+// including the d exponent letter, and "nan" and "inf" unless finite_reals is set. Text targets
+// are left-aligned and blank-padded to their field length, a longer token keeping its first
+// characters.
 //
 // Faults end the run: a RunError naming the file, the line, the current section and what was
 // expected, e.g.  canopywrights.txt:112: section 9 (line plans): expected an integer for the
@@ -52,10 +53,14 @@ class Reader {
 
     bool at_end() const;
     int line() const { return next_ + 1; }   // 1-based number of the next record to read
+    int last_line() const { return last_ + 1; }  // 1-based number of the record last read
     const std::string& name() const { return name_; }
 
     // Current section, used in every message: "section 9 (line plans)".
     std::string section;
+    // When set, a real target takes only finite values: "nan", "inf" and a number past the
+    // range of a double are faults. The design and airfoil files set it; no wing has such a value.
+    bool finite_reals = false;
 
     // Builds a RunError at the record last read (for checks made by the section readers).
     [[noreturn]] void fail(const std::string& message) const;

@@ -71,7 +71,7 @@ void anchors_on_lower(Model& m, int i) {
             }
         if (found || i < 1 || !drawn(m, i, k, nanch)) continue;
         const char name[2] = {static_cast<char>('A' + k - 1), '\0'};
-        throw RunError("canopywrights.txt", 0, "section 3 (anchors)",
+        rib_fault(m, i, 3,
                        "rib " + std::to_string(i) + ": anchor " + name + " at " +
                            pct(m.rib(i, anchpct + k - 1)) +
                            " % of the chord is not on the lower surface of the rib, which runs "

@@ -14,7 +14,7 @@ namespace cpw {
 namespace {
 
 [[noreturn]] void uncut(const Model& m, int i, const char* surface) {
-    throw RunError("canopywrights.txt", 0, "section 2 (airfoils)",
+    rib_fault(m, i, 2,
                    "rib " + std::to_string(i) + ": the partial middle rib of " +
                        std::to_string(m.rib(i, midrib)) + " % of the chord does not end on the " +
                        surface + " surface of rib " + std::to_string(i - 1) +

@@ -53,9 +53,9 @@ void read_airfoil(Model& m, int i) {
     const std::string name = trimmed(m.airfoil_file[i]);
     const std::string ending = name.size() >= 3 ? name.substr(name.size() - 3) : "";
     if (ending != "txt" && ending != "dat")
-        throw RunError("canopywrights.txt", 0, "section 2 (airfoils)",
-                       "the airfoil file of rib " + std::to_string(i) + ", " + quoted(name) +
-                           ", ends neither in \"dat\" (coordinates) nor in \"txt\" (point "
+        rib_fault(m, i, 2,
+                  "the airfoil file of rib " + std::to_string(i) + ", " + quoted(name) +
+                      ", ends neither in \"dat\" (coordinates) nor in \"txt\" (point "
                            "counts, then coordinates); the ending chooses how it is read");
     Reader file;
     open_airfoil(m, i, file);

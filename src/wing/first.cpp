@@ -34,6 +34,11 @@ void mark_units(Model& m) {
 void area_and_centre(Model& m) {
     const Table2<double>& R = m.rib;
     const int n = m.nribs;
+    for (int i = 2; i <= n; ++i)
+        if (!(R(i, xflat) > R(i - 1, xflat)))
+            rib_fault(m, i, 1,
+                      "rib " + std::to_string(i) + ": its x-flat does not lie beyond that of rib " +
+                          std::to_string(i - 1) + "; every cell needs a width");
     double a = R(1, xflat) * R(1, chord);
     double mom = R(1, xflat) * R(1, chord) * (R(1, yle) + R(1, yte)) / 2;
     for (int i = 1; i <= n - 1; ++i) {
@@ -99,7 +104,7 @@ void layout_steps(Model& m) {
 int anchors_of(const Model& m, int i) {
     const int n = static_cast<int>(m.rib(i, nanchor));
     if (n < 0 || n > 6)
-        throw RunError("canopywrights.txt", 0, "section 3 (anchors)",
+        rib_fault(m, i, 3,
                        "rib " + std::to_string(i) + " has " + std::to_string(n) +
                            " line anchors; a rib has 0 to 6 (A to F)");
     return n;

@@ -30,12 +30,12 @@ void same_counts(const Model& m) {
     for (int i = 1; i < m.nribs; ++i)
         for (int c = np_total; c <= np_nlower; ++c)
             if (m.np(i, c) != m.np(i + 1, c))
-                throw RunError("canopywrights.txt", 0, "section 2 (airfoils)",
-                               "ribs " + std::to_string(i) + " and " + std::to_string(i + 1) +
-                                   " have airfoils of different point counts; the panels "
-                                   "between two ribs join them point by point, so every rib "
-                                   "needs the same counts: " +
-                                   counts_of(m, i) + "; " + counts_of(m, i + 1));
+                rib_fault(m, i + 1, 2,
+                          "ribs " + std::to_string(i) + " and " + std::to_string(i + 1) +
+                              " have airfoils of different point counts; the panels "
+                              "between two ribs join them point by point, so every rib "
+                              "needs the same counts: " +
+                              counts_of(m, i) + "; " + counts_of(m, i + 1));
 }
 
 // Washin about (p, 0) of the profile lowered by vdispl, plan rotation about the chord station

@@ -235,6 +235,29 @@ const std::vector<Bad> bad_files = {
      "", "3 1 1 2 1 3 1 0 0 6 7.25", "section 10 (brakes): classic brake rows give"},
     {"special count 1001", {{37, "37. SPECIAL\nt\nt\n1\n1001\n"}}, "", "",
      "the number of special codes is 1001"},
+    // values their meaning bounds
+    {"skin-tension position 150",
+     {{5, "5. SKIN\nt\nt\nt\n10 1.0 10 0.8\n150 1.5 20 1.0\n"}}, "", "150 1.5 20 1.0",
+     "row 2 of the skin-tension law: the upper position in % of chord is 150; expected 0 to 100"},
+    {"negative seam allowance", {{6, "6. SEW\nt\nt\n10 15 20\n11 -16 21\n8\n12\n"}}, "",
+     "11 -16 21", "the lower-surface leading-edge seam allowance in mm is -16"},
+    {"load share 120 %",
+     {{18, "18. ELASTIC\nt\nt\n90\n50 50\n40 120 25\n"}}, "", "40 120 25",
+     "the load share in % of anchor 2 of a rib with 3 anchors is 120"},
+    {"negative load on the lines", {{18, "18. ELASTIC\nt\nt\n-90\n"}}, "", "",
+     "the load on the lines in kg is -90; expected 0 to 100000"},
+    {"wingtip at 90 degrees", {{27, "27. TIP\nt\nt\n1\nle 90\n"}}, "", "le 90",
+     "the leading-edge angle of the wingtip is 90 degrees; expected more than -90 and less "
+     "than 90"},
+    {"negative thickness factor", {{30, "30. THICK\nt\nt\n1\n1 1.0\n2 -0.5\n"}}, "", "2 -0.5",
+     "the thickness factor of rib 2 is -0.5; expected more than 0 and less than 10"},
+    {"line of no diameter",
+     {{34, "34. TYPES\nt\nt\n1\n1\n1 c 0 L 250 daN d 2 g s 11 cm 1\n"}}, "", "1 c 0 L",
+     "line type 1: the diameter in mm is 0"},
+    {"no gravity", {{35, "35. EQ\nt\nt\n1\ng 9.81\nro 0\n"}}, "", "ro 0",
+     "the air density in kg/m3 is 0; expected more than 0"},
+    {"no XFLR5 panels", {{36, "36. XFLR5\nt\nt\n1\npanels\n0\n7\n1\n2\n"}}, "", "",
+     "the XFLR5 chordwise panels is 0"},
 };
 
 TEST(DesignErrors, EveryBadFileStopsWithAMessageNamingTheFault) {

@@ -201,6 +201,18 @@ TEST(Xflr5, NamesTooLongForTheirFileNamesStopTheRun) {
     }
 }
 
+// A run that stops inside the export leaves no wing file naming foils it did not write, not
+// even the one an earlier run left.
+TEST(Xflr5, NoWingFileWhenAFoilCannotBeWritten) {
+    SmallWing w;
+    fs::create_directories(w.s.root() / "xflr5");
+    spit(w.s.root() / "xflr5" / "Test wing.xwimp", "an earlier run\n");
+    spit(w.s / "tip.dat", "tip section\n1.0 0.0\n0.5 abc\n0.0 0.0\n");
+    EXPECT_THROW(w.run(), RunError);
+    EXPECT_TRUE(fs::exists(w.s.root() / "xflr5" / "root-1000.dat"));
+    EXPECT_FALSE(fs::exists(w.s.root() / "xflr5" / "Test wing.xwimp"));
+}
+
 // The example with the export switched on, run as a user runs it.
 TEST(Xflr5, ExampleRunWritesTheWingAndItsAirfoils) {
     Scratch s;

@@ -51,6 +51,16 @@ class RegularMarks : public PieceTest {
 
 }  // namespace
 
+// A segment whose squared sides pow(d, 2) rounds apart from d * d: the seam measures the same
+// in every build, the correctly rounded length.
+TEST_F(RegularMarks, SeamLengthDoesNotDependOnTheBuild) {
+    const double du = 0x1.b8bed9e7a0fa4p+0, dv = -0x1.3c6652908f808p-1;
+    piece({{0, 0}, {du, dv}}, {{0, 0}, {dv, du}});
+    const double exact = std::sqrt(du * du + dv * dv);
+    EXPECT_EQ(m.llarl(5, 1, 1), exact);
+    EXPECT_EQ(m.llarr(5, 1, 1), exact);
+}
+
 TEST_F(RegularMarks, SpacingRunsOnAcrossThePiecesOfAPanel) {
     // Piece 1: side 1 is 5 + 30 = 35 long, side 2 is 25 long.
     piece({{0, 0}, {3, 4}, {3, 34}}, {{50, 0}, {50, 12}, {50, 25}});

@@ -174,6 +174,40 @@ TEST(Reader, ErrorsNameFileLineSectionAndValue) {
     EXPECT_THROW(rd.line_text(), RunError);
 }
 
+// The design and airfoil files take finite reals only; the generic reader takes any number.
+TEST(Reader, FiniteRealsWhereTheFileAsksForThem) {
+    struct Case {
+        const char* value;
+        const char* found;   // as the message shows it; null for a finite value
+    } cases[] = {{"nan", "nan"},         {"-Inf", "-Inf"},       {"+infinity", "+infinity"},
+                 {"1e999", "1e999"},     {"2*nan", "nan"},       {"1.7e308", nullptr},
+                 {"-4.9d-324", nullptr}, {"0", nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        double a = 0, b = 0;
+        Reader any;
+        any.open_text("any.txt", std::string("1 ") + c.value + "\n");
+        EXPECT_NO_THROW(any.read({&a, &b}));
+        Reader rd;
+        rd.finite_reals = true;
+        rd.open_text("wing.dat", std::string("head\n1 ") + c.value + "\n");
+        rd.section = "airfoil of rib 2";
+        rd.skip();
+        if (!c.found) {
+            EXPECT_NO_THROW(rd.read({&a, &b}, "the x and y of a point"));
+            continue;
+        }
+        try {
+            rd.read({&a, &b}, "the x and y of a point");
+            ADD_FAILURE() << "accepted";
+        } catch (const RunError& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      std::string("wing.dat:2: airfoil of rib 2: expected a finite number for the "
+                                  "x and y of a point, found \"") + c.found + "\"");
+        }
+    }
+}
+
 TEST(Reader, ProbesARowThenReadsItAgain) {
     Reader rd;
     rd.open_text("d.txt", "title\n1 2.5 3 4 5 6 7 8 9\n-2.5 2\nnext\n");
