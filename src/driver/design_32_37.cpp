@@ -209,21 +209,21 @@ void section35(Model& m) {
             bool open_lo = true;
         };
         const Item items[18] = {
-            {&m.grav, "the gravity in m/s2", 0, 100},
-            {&m.ro, "the air density in kg/m3", 0, 100},
+            {&m.grav, "the gravity in m/s2", 1, 100},
+            {&m.ro, "the air density in kg/m3", 0.01, 100},
             {&m.mu, "the air viscosity in micro Pa s", 1, 1000},
-            {&m.vflow, "the flow speed in m/s", 0, 1000},
+            {&m.vflow, "the flow speed in m/s", 0.1, 100},
             {&m.alpha, "the angle of attack in degrees", -90, 90},
             {&m.cl, "the lift coefficient", 0.05, 5},
             {&m.cle, "the lift coefficient cle", 0.01, 10},
-            {&m.cd, "the drag coefficient", 0, 5},
-            {&m.cde, "the drag coefficient cde", 0, 5},
+            {&m.cd, "the drag coefficient", 0, 2},
+            {&m.cde, "the drag coefficient cde", 0, 2},
             {&m.cmom, "the moment coefficient", -5, 5},
             {&m.spilot, "the pilot's frontal area in m2", 0, 10, false},
             {&m.cdp, "the pilot's drag coefficient", 0, 5, false},
             {&m.wmass, "the wing mass in kg", 0, 1000},
             // A heavy-drop parachute carries tens of tonnes.
-            {&m.pmass, "the pilot mass in kg", 0, 100000},
+            {&m.pmass, "the pilot mass in kg", 1, 100000},
             {&m.pdesp, "the pilot offset in m", -100, 100},
             {&m.qlmass, "the line mass in g", 0, 100000, false},
             {&m.ycp, "the pressure centre y in m", -100, 100},

@@ -239,6 +239,7 @@ void section10(Model& m) {
     Reader& r = m.design;
     begin_section(m, "section 10 (brakes)", 3);
     r.read({&m.brake_length}, "the brake line length in cm");
+    check_positive(r, m.brake_length, max_cm, "the brake line length in cm");
     m.brake_length *= m.wscale;
     m.ibplan = m.nplans + 1;
     int& n = m.npaths(m.ibplan);
@@ -258,6 +259,8 @@ void section10(Model& m) {
     }
     r.read({&m.brake_y(1), &m.brake_y(2), &m.brake_y(3), &m.brake_y(4), &m.brake_y(5)},
            "the five heights of the brake law in cm");
+    for (int k = 1; k <= 5; ++k)
+        check_real(r, m.brake_y(k), -max_cm, max_cm, "a height of the brake law in cm");
     for (int k = 1; k <= 5; ++k) m.brake_y(k) *= m.wscale;
     section_read(m, "10-Brakes read");
 }
@@ -265,12 +268,21 @@ void section10(Model& m) {
 void section11(Model& m) {
     Reader& r = m.design;
     begin_section(m, "section 11 (ramifications)", 3);
+    // Each row is checked on its own line.
+    auto heights = [&](int k) {
+        for (double h : {m.ram_lev(k), m.ram_h1(k), m.ram_h2(k)})
+            check_real(r, h, -max_cm, max_cm, "a ramification height in cm");
+    };
     r.read({&m.ram_lev(1), &m.ram_h1(1)}, "the ramification of 3-level lines (two reals)");
+    heights(1);
     r.read({&m.ram_lev(2), &m.ram_h1(2), &m.ram_h2(2)},
            "the ramifications of 4-level lines (three reals)");
+    heights(2);
     r.read({&m.ram_lev(3), &m.ram_h1(3)}, "the ramification of 3-level brakes (two reals)");
+    heights(3);
     r.read({&m.ram_lev(4), &m.ram_h1(4), &m.ram_h2(4)},
            "the ramifications of 4-level brakes (three reals)");
+    heights(4);
     for (int k = 1; k <= 4; ++k) {
         m.ram_lev(k) *= m.wscale;
         m.ram_h1(k) *= m.wscale;

@@ -41,7 +41,7 @@ const std::vector<Edit> edits = {
      "airfoil of rib 16: expected a finite number for the x and y of a point, found \"inf\""},
     // values no wing can have
     {"pilot mass 0", "canopywrights.txt", "pilot_mass", "88.0", "0", "canopywrights.txt",
-     "section 35 (equilibrium): the pilot mass in kg is 0; expected more than 0"},
+     "section 35 (equilibrium): the pilot mass in kg is 0; expected 1 to 100000"},
     {"pilot mass -1", "canopywrights.txt", "pilot_mass", "88.0", "-1", "canopywrights.txt",
      "the pilot mass in kg is -1"},
     {"wing scale 1e9", "canopywrights.txt", "*  Wing scale", "1.0", "1e9", "canopywrights.txt",
