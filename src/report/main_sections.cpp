@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "records/fitted.hpp"
 #include "report/report.hpp"
 #include "report/report_common.hpp"
 
@@ -132,14 +133,15 @@ void section3(Model& m) {
     f.free({});
     f.free({"Rib - Chord - washin - beta - Rot_z"});
     f.free({dashes49});
+    // Chords and cell widths are cut from: a wide one takes a wider field, never asterisks.
     for (int i = 1; i <= m.nribs; ++i)
-        f.write("(I2,5x,F6.2,2x,F6.3,2x,F5.2,2x,F5.2)",
-                {i, R(i, chord), R(i, washin), R(i, beta), R(i, rotz)});
+        f.record(format_fitted("(I2,5x,F6.2,2x,F6.3,2x,F5.2,2x,F5.2)",
+                               {i, R(i, chord), R(i, washin), R(i, beta), R(i, rotz)}, {1}));
     f.free({});
     f.free({"Cell   width (cm)"});
-    f.write("(I2,7x,F5.2)", {0, 2 * R(1, xflat)});
+    f.record(format_fitted("(I2,7x,F5.2)", {0, 2 * R(1, xflat)}, {1}));
     for (int i = 1; i <= m.nribs - 1; ++i)
-        f.write("(I2,5x,F5.2)", {i, R(i + 1, xflat) - R(i, xflat)});
+        f.record(format_fitted("(I2,5x,F5.2)", {i, R(i + 1, xflat) - R(i, xflat)}, {1}));
 }
 
 // The line type that line l's own level carries.

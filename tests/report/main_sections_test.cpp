@@ -136,8 +136,9 @@ TEST(ReportMain, HeaderMainFiguresCalageAndRibs) {
         "",
         " Cell   width (cm)",
         " 0        0.00",
-        " 1     *****",
-        " 2     *****",
+        // cells of a metre take a wider field than the layout's
+        " 1     100.00",
+        " 2     100.00",
     };
     EXPECT_EQ(Records(r.begin(), r.begin() + static_cast<std::ptrdiff_t>(want.size())), want);
     EXPECT_DOUBLE_EQ(w.m.flat_area, 7.2);

@@ -55,6 +55,12 @@ const std::vector<OneEdit> cases = {
       {"cpw-out.txt",
        "  2     1     2     1     3     3     1     3    L =    1337.00   1336.34      9.90"},
       {"canopywrights.dxf", "  2   2A1    1336.3"}}},
+    // A cell wider than its report field
+    {"CellOfMoreThanAMetre", "pc-small",
+     {{"   2  117.00    0.00  250.00  116.96    2.51   3.08   25.0   0.00    0.0   50.0",
+       "   2  160.00    0.00  250.00  116.96    2.51   3.08   25.0   0.00    0.0   50.0"}},
+     "", "",
+     {{"cpw-out.txt", " 1     121.00"}, {"cpw-out.txt", " 2     35.00"}}},
     // Ratios with nothing to divide by, scans without a solution
     {"FlatVault", "pc-small",
      {{"   5  351.00    0.00  250.00  347.59   38.98  16.00   25.0   0.00    0.0   50.0",
