@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "records/fitted.hpp"
 #include "records/records.hpp"
 #include "dxf/dxf.hpp"
 #include "lines/line_common.hpp"
@@ -70,7 +71,7 @@ void figure(Model& m) {
     double dy = 60;
     for (const auto& r : rows) {
         txt(m, x0 - 220 * m.xkf, y0 + dy, 10, 0, r.label, 7);
-        txt(m, x0 - 50 * m.xkf, y0 + dy, 10, 0, format("(F5.2)", {r.value}), 7);
+        txt(m, x0 - 50 * m.xkf, y0 + dy, 10, 0, format_fitted("(F5.2)", {r.value}, {0}), 7);
         dy += 20;
     }
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "records/fitted.hpp"
 #include "records/errors.hpp"
 #include "dxf/dxf.hpp"
 #include "geometry/geometry.hpp"
@@ -165,7 +166,7 @@ void chart(Model& m, const Plane& p, const Series& a, const Series& c) {
     }
     txt(m, x0 + w / 2 - 10, y0 + 25, 8, 0, "Calage %", 7);
     txt(m, x0 - 10, y0 + 12, 8, 0, "0 %", 7);
-    txt(m, x0 + sx * m.calage_pct - 10, y0 + 12, 8, 0, format("(F5.2)", {m.calage_pct}), 7);
+    txt(m, x0 + sx * m.calage_pct - 10, y0 + 12, 8, 0, format_fitted("(F5.2)", {m.calage_pct}, {0}), 7);
     txt(m, x0 + w, y0 + 12, 8, 0, "100 %", 7);
     txt(m, x0 - 20, y0 - 20, 8, 90, "Speed system (cm)", 1);
     txt(m, x0 - 10, y0, 8, 0, "0", 1);

@@ -108,10 +108,11 @@ void section2(Model& m) {
     f.free({});
     f.free({"2. CALAGE PROPERTIES:"});
     f.free({dashes49});
-    f.write("(A,1x,F5.2)", {"Finesse GR  ", m.finesse});
-    f.write("(A,1x,F5.2,x,A3)", {"Glide angle ", m.glide_angle, "deg"});
-    f.write("(A,9x,F5.2,x,A3)", {"AoA ", m.aoa, "deg"});
-    f.write("(A,4x,F5.2,x,A3)", {"Assiette ", m.assiette, "deg"});
+    // A wing pitched nose down by ten degrees or more still shows its angles.
+    f.record(format_fitted("(A,1x,F5.2)", {"Finesse GR  ", m.finesse}, {1}));
+    f.record(format_fitted("(A,1x,F5.2,x,A3)", {"Glide angle ", m.glide_angle, "deg"}, {1}));
+    f.record(format_fitted("(A,9x,F5.2,x,A3)", {"AoA ", m.aoa, "deg"}, {1}));
+    f.record(format_fitted("(A,4x,F5.2,x,A3)", {"Assiette ", m.assiette, "deg"}, {1}));
     f.write("(A,1x,F6.0,A)", {"Total height hcp (inc risers)", m.hcp, " cm"});
     f.write("(A,1x,F6.0,A)", {"Risers", m.riser_length, " cm"});
     f.write("(A,1x,F6.2,x,A,x,F6.2,x,A2)",

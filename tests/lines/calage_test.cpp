@@ -90,7 +90,7 @@ TEST_F(Calage, PilotOutOfReachOfTheLinesStopsTheRun) {
 
 TEST_F(Calage, FigureOfProfilePilotAndAngles) {
     flat_ribs();
-    m.finesse = 100;   // five asterisks in F5.2
+    m.finesse = 100;   // one column wider than F5.2
     calage(m);
     const double y0 = 900;
     const std::vector<wingtest::Seg> segs = lines2d();
@@ -103,7 +103,7 @@ TEST_F(Calage, FigureOfProfilePilotAndAngles) {
 
     m.dxf2d.file.flush();
     const std::string dxf = dxftest::read_bytes(m.dxf2d.file.path());
-    for (const char* t : {"pilot", "calage= ", "assiette= ", "30.00", "32.00", "*****"})
+    for (const char* t : {"pilot", "calage= ", "assiette= ", "30.00", "32.00", "100.00"})
         EXPECT_NE(dxf.find(t), std::string::npos) << t;
 }
 

@@ -61,6 +61,9 @@ const std::vector<OneEdit> cases = {
        "   2  160.00    0.00  250.00  116.96    2.51   3.08   25.0   0.00    0.0   50.0"}},
      "", "",
      {{"cpw-out.txt", " 1     121.00"}, {"cpw-out.txt", " 2     35.00"}}},
+    // A wing pitched nose down by ten degrees
+    {"PlumbPointAtTheLeadingEdge", "pc-small", {{"40.0", "0"}}, "", "",
+     {{"cpw-out.txt", "Assiette     -10.02 deg"}, {"canopywrights.dxf", "-10.02"}}},
     // Ratios with nothing to divide by, scans without a solution
     {"FlatVault", "pc-small",
      {{"   5  351.00    0.00  250.00  347.59   38.98  16.00   25.0   0.00    0.0   50.0",
