@@ -52,13 +52,8 @@ std::string widened(const Item& item, const Descriptor& d) {
     return rec.substr(rec.find_first_not_of(' '));
 }
 
-}  // namespace
-
-void dxfput(Drawing& d, std::string_view layout, std::initializer_list<Item> items) {
-    const std::span<const Item> all(items.begin(), items.size());
-    d.file.write(layout, all);
-    // Overflow is rare: only then are the records taken apart and the layout's descriptors read.
-    if (!d.file.overflowed()) return;
+// Puts the last write's records again, with every number that came out as asterisks widened.
+[[gnu::noinline]] void widen_last(Drawing& d, std::string_view layout, std::span<const Item> all) {
     std::vector<std::string> recs;
     const std::string text = format(layout, all);
     for (std::size_t start = 0;;) {
@@ -80,6 +75,23 @@ void dxfput(Drawing& d, std::string_view layout, std::initializer_list<Item> ite
         joined += recs[k];
     }
     d.file.replace_last(joined);
+}
+
+}  // namespace
+
+void dxfput(Drawing& d, std::string_view layout, std::initializer_list<Item> items) {
+    const std::span<const Item> all(items.begin(), items.size());
+    d.file.write(layout, all);
+    // Overflow is rare: only then are the records taken apart and the layout's descriptors read.
+    if (d.file.overflowed()) [[unlikely]]
+        widen_last(d, layout, all);
+}
+
+void dxfput(Drawing& d, const RecordLayout& layout, std::initializer_list<Item> items) {
+    const std::span<const Item> all(items.begin(), items.size());
+    d.file.write(layout, all);
+    if (d.file.overflowed()) [[unlikely]]
+        widen_last(d, layout.text(), all);
 }
 
 bool dxfkeep(Drawing& d, std::initializer_list<double> values) {

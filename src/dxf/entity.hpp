@@ -17,6 +17,8 @@ namespace cpw {
 // for its field goes into the narrowest field that holds it, with the same decimals, so a
 // reader never meets a row of asterisks (a 3D coordinate past -999.999 cm, a colour of 1000).
 void dxfput(Drawing& d, std::string_view layout, std::initializer_list<Item> items);
+// The same with a layout parsed once, for the entities written by the million.
+void dxfput(Drawing& d, const RecordLayout& layout, std::initializer_list<Item> items);
 
 // True when every value is finite. Otherwise the entity is not written at all and is counted
 // in the drawing's dropped entities, reported once at the end of the run.

@@ -28,21 +28,26 @@ namespace {
 void line2d(Drawing& d, std::string_view layer, std::string_view closing, double x1, double y1,
             double x2, double y2, int colour) {
     if (!dxfkeep(d, {x1, y1, x2, y2})) return;
-    dxfput(d, "(A,/,I1,/,A)", {"LINE", 8, layer});
-    dxfput(d, "(I1,/,A)", {6, "CONTINUOUS"});
-    dxfput(d, "(I2,/,F14.4,/,I2,/,F14.4)", {10, x1, 20, -y1});
-    dxfput(d, "(I2,/,F14.4,/,I2,/,F14.4)", {11, x2, 21, -y2});
+    static const RecordLayout head("(A,/,I1,/,A)"), type("(I1,/,A)"),
+        point("(I2,/,F14.4,/,I2,/,F14.4)");
+    dxfput(d, head, {"LINE", 8, layer});
+    dxfput(d, type, {6, "CONTINUOUS"});
+    dxfput(d, point, {10, x1, 20, -y1});
+    dxfput(d, point, {11, x2, 21, -y2});
     dxfput(d, closing, {39, 0, 62, colour, 0});
 }
 
 void line3(Drawing& d, double x1, double y1, double z1, double x2, double y2, double z2,
            int colour) {
     if (!dxfkeep(d, {x1, y1, z1, x2, y2, z2})) return;
-    dxfput(d, "(A,/,I1,/,A)", {"LINE", 8, "default"});
-    dxfput(d, "(I1,/,A)", {6, "CONTINUOUS"});
-    dxfput(d, "(I2,/,F8.3,/,I2,/,F8.3,/,I2,/,F8.3)", {10, x1, 20, y1, 30, z1});
-    dxfput(d, "(I2,/,F8.3,/,I2,/,F8.3,/,I2,/,F8.3)", {11, x2, 21, y2, 31, z2});
-    dxfput(d, "(I2,/,I2,/,I2,/,I3,/,I2)", {39, 0, 62, colour, 0});
+    // Most of the 3D drawings: each layout is parsed once.
+    static const RecordLayout head("(A,/,I1,/,A)"), type("(I1,/,A)"),
+        point("(I2,/,F8.3,/,I2,/,F8.3,/,I2,/,F8.3)"), tail("(I2,/,I2,/,I2,/,I3,/,I2)");
+    dxfput(d, head, {"LINE", 8, "default"});
+    dxfput(d, type, {6, "CONTINUOUS"});
+    dxfput(d, point, {10, x1, 20, y1, 30, z1});
+    dxfput(d, point, {11, x2, 21, y2, 31, z2});
+    dxfput(d, tail, {39, 0, 62, colour, 0});
 }
 
 }  // namespace

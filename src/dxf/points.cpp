@@ -57,11 +57,12 @@ void poly2d(Model& m, std::span<const double> xs, std::span<const double> ys, in
     dxfput(d, "(A,/,I1,/,I1,/,I2)", {"POLYLINE", 8, 0, 62});
     dxfput(d, "(I3,/,I2,/,I1)", {colour, 66, 1});
     dxfput(d, "(I2,/,F3.1,/,I2,/,F3.1,/,I2,/,F3.1,/,I1)", {10, 0.0f, 20, 0.0f, 30, 0.0f, 0});
+    static const RecordLayout head("(A,/,I1,/,I1,/,I2)"), flags("(I3,/,I2,/,I1)"),
+        point("(I2,/,F9.3,/,I2,/,F9.3,/,I2,/,F9.3,/,I1)");
     for (int i = 0; i < n; ++i) {
-        dxfput(d, "(A,/,I1,/,I1,/,I2)", {"VERTEX", 8, 0, 62});
-        dxfput(d, "(I3,/,I2,/,I1)", {colour, 66, 1});
-        dxfput(d, "(I2,/,F9.3,/,I2,/,F9.3,/,I2,/,F9.3,/,I1)",
-               {10, xs[i], 20, ys[i], 30, 0.0f, 0});
+        dxfput(d, head, {"VERTEX", 8, 0, 62});
+        dxfput(d, flags, {colour, 66, 1});
+        dxfput(d, point, {10, xs[i], 20, ys[i], 30, 0.0f, 0});
     }
     dxfput(d, "(A,/,I1,/,I1,/,I2)", {"SEQEND", 8, 0, 62});
     dxfput(d, "(I3,/,I1)", {colour, 0});

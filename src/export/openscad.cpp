@@ -69,7 +69,8 @@ void polyhedron(Model& m, const Surface& s) {
         for (int k = 0; k < ln.n; ++k) {
             const int j = ln.first + k;
             // z up in the model.
-            f.write("(A3,1x,F12.3,A3,F12.3,A3,F12.3,A4,A9,1x,I6)",
+            static const RecordLayout point("(A3,1x,F12.3,A3,F12.3,A3,F12.3,A4,A9,1x,I6)");
+            f.write(point,
                     {"[ ", m.tesse3d(1, ln.cell, j, ln.l), " , ", m.tesse3d(2, ln.cell, j, ln.l),
                      " , ", -m.tesse3d(3, ln.cell, j, ln.l), " ], ", "// Point ", ln.offset + k});
         }
@@ -97,8 +98,9 @@ void polyhedron(Model& m, const Surface& s) {
         if (s.name == "Ven" && !(m.rib(panel, ventopen) == 0.0 || m.wtype == "ss")) continue;
         const Line& a = lines[k];
         const Line& b = lines[k + 1];
+        static const RecordLayout face("(A3,1x,I6,A3,I6,A3,I6,A3,I6,A19,I3,A12,I2,A7,I2)");
         for (int j = 1; j <= std::min(a.n, b.n) - 1; ++j)
-            f.write("(A3,1x,I6,A3,I6,A3,I6,A3,I6,A19,I3,A12,I2,A7,I2)",
+            f.write(face,
                     {"[ ", a.offset + j - 1, " , ", a.offset + j, " , ", b.offset + j, " , ",
                      b.offset + j - 1, " ], // Face number ", j, " in segment ", seg, " panel ",
                      panel});

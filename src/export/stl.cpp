@@ -23,6 +23,10 @@ struct Solid {
 
     // Each record is formatted once, into the surface's own file, and copied into the
     // combined one: the meshes are most of what a run writes.
+    void write(const RecordLayout& layout, std::initializer_list<Item> items) {
+        own.write(layout, items);
+        m.stl[0].record(own.last_records());
+    }
     void write(std::string_view layout, std::initializer_list<Item> items) {
         own.write(layout, items);
         m.stl[0].record(own.last_records());
@@ -41,13 +45,15 @@ struct Solid {
         // which readers take as "work it out from the vertices".
         const double len2 = (a * a + b * b) + c * c;
         if (len2 > 0 && std::isfinite(len2)) unitaryto123(nv, a, b, c);
-        write("(A13,x,F12.6,x,F12.6,x,F12.6)", {"facet normal ", nv[0], nv[1], nv[2]});
+        static const RecordLayout normal("(A13,x,F12.6,x,F12.6,x,F12.6)"),
+            vertex("(A15,x,F12.3,x,F12.3,x,F12.3)"), end("(A8)");
+        write(normal, {"facet normal ", nv[0], nv[1], nv[2]});
         free({"    outer loop"});
         for (const Vertex* v : {&p, &q, &r})
-            write("(A15,x,F12.3,x,F12.3,x,F12.3)", {"        vertex ", (*v)[0], (*v)[1], (*v)[2]});
+            write(vertex, {"        vertex ", (*v)[0], (*v)[1], (*v)[2]});
         free({"    endloop"});
         if (first)
-            write("(A8)", {"endfacet"});
+            write(end, {"endfacet"});
         else
             free({"endfacet"});
         free({});

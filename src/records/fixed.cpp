@@ -8,77 +8,19 @@
 
 namespace cpw {
 
-namespace {
-
-// Powers of ten that are exact doubles.
-constexpr double pow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                            1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-constexpr int max_fast_decimals = 22;
-
-constexpr char pairs[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
-
-// Writes n with d decimals backwards, ending at `last`; returns the first character.
-template <typename U>
-char* backwards(char* const last, U n, int d) {
-    char* q = last;
-    int i = d;
-    for (; i >= 2; i -= 2) {
-        const auto r = static_cast<unsigned>(n % 100);
-        n /= 100;
-        q -= 2;
-        std::memcpy(q, pairs + 2 * r, 2);
-    }
-    if (i == 1) {
-        *--q = static_cast<char>('0' + n % 10);
-        n /= 10;
-    }
-    if (d > 0) *--q = '.';
-    while (n >= 100) {
-        const auto r = static_cast<unsigned>(n % 100);
-        n /= 100;
-        q -= 2;
-        std::memcpy(q, pairs + 2 * r, 2);
-    }
-    if (n >= 10) {
-        q -= 2;
-        std::memcpy(q, pairs + 2 * n, 2);
-    } else {
-        *--q = static_cast<char>('0' + n);
-    }
-    return q;
-}
-
-}  // namespace
-
 char* fixed_digits_exact(char* out, char* end, double a, int d) {
     // to_chars rounds the exact binary value to nearest, ties to even, as printf does.
     return std::to_chars(out, end, a, std::chars_format::fixed, d).ptr;
 }
 
 char* fixed_digits(char* out, char* end, double a, int d) {
-    if (d > max_fast_decimals) return fixed_digits_exact(out, end, a, d);
-    // The product carries at most half an ulp of error, below s * 2^-53: when the scaled
-    // value lies further than that from the half-way point between two integers, the exact
-    // value rounds to the same integer. Below 2^53 the split into whole and fraction is exact.
-    const double s = a * pow10[d];
-    if (!(s < 0x1p53)) return fixed_digits_exact(out, end, a, d);
-    const auto whole = static_cast<std::uint64_t>(s);
-    const double frac = s - static_cast<double>(whole);
-    if (!(std::fabs(frac - 0.5) > s * 0x1p-52)) return fixed_digits_exact(out, end, a, d);
-    std::uint64_t n = whole + (frac > 0.5 ? 1 : 0);
-
-    // From the last digit backwards: d decimals, the point, the whole digits (at least one),
-    // two at a time. At most 17 whole digits or 23 decimals: the text fits in `text`.
-    constexpr int text = 32;
+    // At most 17 whole digits or 23 decimals: the text fits in `text`.
+    constexpr int text = fixed_fast_room;
     if (end - out < text) return fixed_digits_exact(out, end, a, d);
     char tmp[2 * text];
     char* const last = tmp + text;
-    // Most fields hold fewer than ten digits: 32-bit steps are the cheaper ones.
-    char* q = n <= 0xFFFFFFFFu ? backwards(last, static_cast<std::uint32_t>(n), d)
-                               : backwards(last, n, d);
+    char* q = fixed_digits_fast(last, a, d);
+    if (!q) return fixed_digits_exact(out, end, a, d);
     // One copy of a fixed size (tmp runs on past `last`); only the digits count.
     std::memcpy(out, q, text);
     out += last - q;

@@ -27,8 +27,16 @@ struct Op {
     int end = 0;  // one past the group's last step
 };
 
+// A field of a flat layout with what comes before it: line feeds, then blanks.
+struct Step {
+    Op op;
+    int feeds = 0;
+    int blanks = 0;
+};
+
 struct Layout {
     std::vector<Op> ops;
+    std::vector<Step> flat;  // the fields of a layout written in one pass (fields >= 0)
     int revert = 0;         // where the layout starts again when items are left over
     bool has_data = false;  // holds at least one I, F or A
     int fields = 0;         // I, F and A steps of a layout without groups ending in one; else -1
@@ -129,6 +137,21 @@ Layout parse(std::string_view text) {
         L.fixed += op.kind == '/' ? 1 : op.w;
     }
     if (L.ops.empty() || L.ops.back().kind == 'X' || L.ops.back().kind == '/') L.fields = -1;
+    if (L.fields >= 0) {
+        Step st;
+        for (const Op& op : L.ops) {
+            if (op.kind == 'X') {
+                st.blanks += op.w;
+            } else if (op.kind == '/') {
+                ++st.feeds;
+                st.blanks = 0;
+            } else {
+                st.op = op;
+                L.flat.push_back(st);
+                st = Step{};
+            }
+        }
+    }
     return L;
 }
 
@@ -255,6 +278,19 @@ inline char* f_at(char* d, double v, int w, int decimals, bool& ok) {
     if (!std::isfinite(v)) [[unlikely]]
         return nonfinite_at(d, v, w, ok);
     const bool neg = std::signbit(v);
+    {
+        // The scaled-integer digits straight into a small buffer, readable for span
+        // characters past any start of a text that fits a narrow field.
+        char tmp[fixed_fast_room + 2 * span];
+        char* const last = tmp + fixed_fast_room;
+        if (char* p = fixed_digits_fast(last, std::fabs(v), decimals)) [[likely]] {
+            char* e = last;
+            if (decimals == 0) *e++ = '.';
+            if (static_cast<int>(e - p) + neg > w && decimals > 0 && p[0] == '0') ++p;
+            if (neg) *--p = '-';
+            return number_at(d, p, static_cast<size_t>(e - p), w, ok);
+        }
+    }
     // Room for the widest double with the most decimals a layout may ask for.
     char buf[520];
     buf[0] = '-';
@@ -363,23 +399,13 @@ struct Run {
             if (auto* s = std::get_if<std::string_view>(&it)) need += s->size();
         char* const base = out.room(need);
         char* d = base;
-        int blanks = 0;
-        for (const Op& op : L.ops) {
-            switch (op.kind) {
-                case 'X': blanks += op.w; break;
-                case '/':
-                    *d++ = '\n';
-                    blanks = 0;
-                    break;
-                default:
-                    if (blanks) {
-                        std::memset(d, ' ', static_cast<size_t>(blanks));
-                        d += blanks;
-                        blanks = 0;
-                    }
-                    d = field_at(d, op);
-                    break;
+        for (const Step& st : L.flat) {
+            for (int k = 0; k < st.feeds; ++k) *d++ = '\n';
+            if (st.blanks) {
+                std::memset(d, ' ', static_cast<size_t>(st.blanks));
+                d += st.blanks;
             }
+            d = field_at(d, st.op);
         }
         out.n += static_cast<size_t>(d - base);
     }
@@ -415,8 +441,7 @@ struct Run {
 
 // Appends the records of one write to out (joined by '\n', no final one); true when a number
 // was too wide for its field.
-bool format_into(Out& out, std::string_view text, std::span<const Item> items) {
-    const Layout& L = parsed(text);
+bool format_into(Out& out, const Layout& L, std::string_view text, std::span<const Item> items) {
     if (!L.has_data && !items.empty()) bad_layout(text, "the layout has no field for its items");
     Run run{L, text, items, out};
     if (L.fields == static_cast<int>(items.size())) {
@@ -433,6 +458,10 @@ bool format_into(Out& out, std::string_view text, std::span<const Item> items) {
         if (run.next == before) bad_layout(text, "the layout repeats no field for its items");
     }
     return !run.ok;
+}
+
+bool format_into(Out& out, std::string_view text, std::span<const Item> items) {
+    return format_into(out, parsed(text), text, items);
 }
 
 // Free-form reals: 17 (double) or 9 (float) significant digits; fixed form for zero and
@@ -509,6 +538,15 @@ void freeform_into(Out& out, std::span<const Item> items) {
 }
 
 }  // namespace
+
+struct ParsedLayout {
+    Layout layout;
+};
+
+RecordLayout::RecordLayout(std::string_view text)
+    : text_(text), parsed_(new ParsedLayout{parse(text)}) {}
+
+RecordLayout::~RecordLayout() { delete parsed_; }
 
 std::vector<std::string> format_records(std::string_view layout, std::span<const Item> items) {
     const std::string all = format(layout, items);
@@ -647,6 +685,23 @@ void RecordFile::write(std::string_view layout, std::span<const Item> items) {
     }
     used_ = out.n;
     put();
+}
+
+void RecordFile::write(const RecordLayout& layout, std::span<const Item> items) {
+    begin();
+    Out out{buf_, used_};
+    try {
+        overflow_ = format_into(out, layout.parsed_->layout, layout.text(), items);
+    } catch (...) {
+        used_ = last_;
+        throw;
+    }
+    used_ = out.n;
+    put();
+}
+
+void RecordFile::write(const RecordLayout& layout, std::initializer_list<Item> items) {
+    write(layout, std::span<const Item>(items.begin(), items.size()));
 }
 
 void RecordFile::write(std::string_view layout, std::initializer_list<Item> items) {

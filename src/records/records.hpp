@@ -38,6 +38,25 @@ std::string format(std::string_view layout, std::span<const Item> items);
 std::string freeform(std::span<const Item> items);
 std::string freeform(std::initializer_list<Item> items);
 
+struct ParsedLayout;
+
+// A layout parsed once, for a call site that writes it over and over:
+//   static const RecordLayout vertex("(A15,x,F12.3,x,F12.3,x,F12.3)");
+// Its writes give the same records as those of its text.
+class RecordLayout {
+  public:
+    explicit RecordLayout(std::string_view text);  // throws RunError for a bad layout
+    RecordLayout(const RecordLayout&) = delete;
+    RecordLayout& operator=(const RecordLayout&) = delete;
+    ~RecordLayout();
+    std::string_view text() const { return text_; }
+
+  private:
+    friend class RecordFile;
+    std::string text_;
+    const ParsedLayout* parsed_;
+};
+
 // A text file written record by record. Opening truncates. A refused write ends the run
 // (RunError naming the file). Records gather in the file's own buffer and go out about a
 // megabyte at a time; the console's go out write by write.
@@ -56,6 +75,8 @@ class RecordFile {
 
     void write(std::string_view layout, std::initializer_list<Item> items);
     void write(std::string_view layout, std::span<const Item> items);
+    void write(const RecordLayout& layout, std::initializer_list<Item> items);
+    void write(const RecordLayout& layout, std::span<const Item> items);
     void free(std::initializer_list<Item> items);
     void free(std::span<const Item> items);
     void record(std::string_view text);    // one record exactly as given
