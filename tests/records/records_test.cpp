@@ -65,6 +65,37 @@ TEST(FormatVectors, EveryRowWritesItsRecords) {
     EXPECT_EQ(seen_slash, slash_after_last.size());
 }
 
+// A layout parsed once at its call site writes what its text writes, overflow flag included;
+// a bad layout stops the run where it is made, a mismatched item at the write.
+TEST(RecordLayout, WritesWhatItsTextWrites) {
+    auto dir = std::filesystem::temp_directory_path() / ("cpw_layout_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    RecordFile f;
+    f.open((dir / "out.txt").string());
+    auto rows = vectors::load("format.tsv");
+    ASSERT_FALSE(rows.empty());
+    for (auto& r : rows) {
+        Items it(r["values"]);
+        const std::string text = format(r["layout"], std::span<const Item>(it.items));
+        f.write(r["layout"], it.items);
+        const bool overflow = f.overflowed();
+        const RecordLayout layout(r["layout"]);
+        f.write(layout, it.items);
+        EXPECT_EQ(f.last_records(), text) << r["id"] << " " << r["layout"];
+        EXPECT_EQ(f.overflowed(), overflow) << r["id"];
+    }
+    EXPECT_THROW(RecordLayout("(F5)"), RunError);
+    const RecordLayout two("(I2,x,F6.2)");
+    f.write(two, {1, 2.5});
+    EXPECT_THROW(f.write(two, {1, 2}), RunError);
+    f.record("end");
+    f.close();
+    std::ifstream in(dir / "out.txt");
+    std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(all.substr(all.size() - 15), "\n 1   2.50\nend\n");
+    std::filesystem::remove_all(dir);
+}
+
 TEST(FreeformVectors, EveryRowWritesItsRecord) {
     auto rows = vectors::load("freeform.tsv");
     ASSERT_FALSE(rows.empty());
