@@ -83,4 +83,22 @@ void keep(Model& m, int q, Table3<double>& x, Table3<double>& y, Table3<double>&
     }
 }
 
+void crossing_line(Model& m, int k, int q, int a, double l, bool angled, Table3<double>& ul,
+                   Table3<double>& vl) {
+    const double f = m.hvr(k, hvp9) / 100;
+    auto U = [&](int p) -> double& { return m.ucnt(q, a, p); };
+    auto V = [&](int p) -> double& { return m.vcnt(q, a, p); };
+    V(6) = V(1) + (V(9) - V(1)) * f;
+    V(7) = V(3) + (V(10) - V(3)) * f;
+    V(8) = V(5) + (V(11) - V(5)) * f;
+    if (angled) {
+        const double phi = m.hvr(k, hvp10) * m.pi / 180;
+        U(6) = U(7) - l * std::cos(phi);
+        U(8) = U(7) + l * std::cos(phi);
+        V(6) = V(7) - l * std::sin(phi);
+        V(8) = V(7) + l * std::sin(phi);
+    }
+    line21(U(6), V(6), U(8), V(8), q, a, ul, vl);
+}
+
 }  // namespace cpw::vhrow

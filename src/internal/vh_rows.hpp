@@ -34,4 +34,10 @@ void rungs(Model& m, const Table3<double>& xa, const Table3<double>& ya,
 void keep(Model& m, int q, Table3<double>& x, Table3<double>& y, Table3<double>& z, int r,
           int a);
 
+// The crossing line of row k on rib q, anchor a: points 6, 7 and 8 at hvp9 % of the height
+// from the lower points 1, 3, 5 to the upper points 9, 10, 11, or, when `angled`, half length
+// l either side of point 7 at hvp10 degrees; resampled to 21 points into (ul, vl)(q, a, .).
+void crossing_line(Model& m, int k, int q, int a, double l, bool angled, Table3<double>& ul,
+                   Table3<double>& vl);
+
 }  // namespace cpw::vhrow

@@ -81,20 +81,7 @@ void crossing_line(Model& m, const Row4& w, int q, Table3<double>& ul, Table3<do
         if (upper_at(m, q, m.ucnt(q, a, p), false, v, j)) m.vcnt(q, a, p) = v;
         else if (p == 10 || !turned) outside(m, w, q, p, "upper");
     }
-    const double f = m.hvr(k, hvp9) / 100;
-    auto U = [&](int p) -> double& { return m.ucnt(q, a, p); };
-    auto V = [&](int p) -> double& { return m.vcnt(q, a, p); };
-    V(6) = V(1) + (V(9) - V(1)) * f;
-    V(7) = V(3) + (V(10) - V(3)) * f;
-    V(8) = V(5) + (V(11) - V(5)) * f;
-    if (turned) {
-        const double dl = m.hvr(k, hvp10) * m.pi / 180;
-        U(6) = U(7) - w.h8 * std::cos(dl);
-        U(8) = U(7) + w.h8 * std::cos(dl);
-        V(6) = V(7) - w.h8 * std::sin(dl);
-        V(8) = V(7) + w.h8 * std::sin(dl);
-    }
-    line21(U(6), V(6), U(8), V(8), q, a, ul, vl);
+    vhrow::crossing_line(m, w.k, q, a, w.h8, turned, ul, vl);
 }
 
 struct Cell {

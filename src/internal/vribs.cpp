@@ -113,20 +113,7 @@ void arm2(Model& m, const Row& w, int q, double l, Table3<double>& ul, Table3<do
         if (upper_at(m, q, m.ucnt(q, a, p), false, v, j)) m.vcnt(q, a, p) = v;
         else if (used) outside(m, k, q, p, a, "upper");
     }
-    const double f = m.hvr(k, hvp9) / 100;
-    auto V = [&](int p) -> double& { return m.vcnt(q, a, p); };
-    auto U = [&](int p) -> double& { return m.ucnt(q, a, p); };
-    V(6) = V(1) + (V(9) - V(1)) * f;
-    V(7) = V(3) + (V(10) - V(3)) * f;
-    V(8) = V(5) + (V(11) - V(5)) * f;
-    if (angled) {
-        const double phi = m.hvr(k, hvp10) * m.pi / 180;
-        U(6) = U(7) - l * std::cos(phi);
-        U(8) = U(7) + l * std::cos(phi);
-        V(6) = V(7) - l * std::sin(phi);
-        V(8) = V(7) + l * std::sin(phi);
-    }
-    line21(U(6), V(6), U(8), V(8), q, a, ul, vl);
+    vhrow::crossing_line(m, k, q, a, l, angled, ul, vl);
 }
 
 // Type-3 arm on side rib q: the upper surface from l before to l behind the anchor, resampled
