@@ -8,6 +8,8 @@
 #include <variant>
 #include <vector>
 
+#include "records/fitted.hpp"
+
 namespace cpw {
 
 namespace {
@@ -45,13 +47,6 @@ bool overflowed(const std::string& rec) {
     return !rec.empty() && rec.find_first_not_of('*') == std::string::npos;
 }
 
-// The value in the narrowest field of its kind that holds it.
-std::string widened(const Item& item, const Descriptor& d) {
-    std::string layout = d.kind == 'F' ? "(F60." + std::to_string(d.decimals) + ")" : "(I40)";
-    const std::string rec = format(layout, std::span<const Item>(&item, 1));
-    return rec.substr(rec.find_first_not_of(' '));
-}
-
 // Puts the last write's records again, with every number that came out as asterisks widened.
 [[gnu::noinline]] void widen_last(Drawing& d, std::string_view layout, std::span<const Item> all) {
     std::vector<std::string> recs;
@@ -66,7 +61,8 @@ std::string widened(const Item& item, const Descriptor& d) {
     if (recs.size() == all.size() && descs.size() >= all.size()) {
         for (std::size_t k = 0; k < all.size(); ++k) {
             const bool number = !std::holds_alternative<std::string_view>(all[k]);
-            if (number && descs[k].kind != 'A' && overflowed(recs[k])) recs[k] = widened(all[k], descs[k]);
+            if (number && descs[k].kind != 'A' && overflowed(recs[k]))
+                recs[k] = narrowest(all[k], descs[k].kind, descs[k].decimals);
         }
     }
     std::string joined;

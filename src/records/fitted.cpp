@@ -87,6 +87,13 @@ bool finite(const Item& it) {
 
 }  // namespace
 
+std::string narrowest(const Item& number, char kind, int decimals) {
+    const std::string layout =
+        kind == 'F' ? "(F60." + std::to_string(decimals) + ")" : std::string("(I40)");
+    const std::string rec = format(layout, std::span<const Item>(&number, 1));
+    return rec.substr(rec.find_first_not_of(' '));
+}
+
 std::string format_fitted(std::string_view layout, std::span<const Item> items,
                           std::initializer_list<int> widen, std::string_view missing,
                           int* missed) {
@@ -121,10 +128,8 @@ std::string format_fitted(std::string_view layout, std::span<const Item> items,
         if (!all_stars(format("(" + step + ")", one))) continue;
         // The narrowest field of the same kind and decimals that holds the value.
         const std::size_t point = step.find('.');
-        const std::string wide =
-            step[0] == 'F' ? "(F60" + step.substr(point) + ")" : std::string("(I40)");
-        const std::string rec = format(wide, one);
-        const std::size_t used = rec.size() - rec.find_first_not_of(' ');
+        const int decimals = step[0] == 'F' ? std::stoi(step.substr(point + 1)) : 0;
+        const std::size_t used = narrowest(it, step[0], decimals).size();
         step = step[0] + std::to_string(used) +
                (step[0] == 'F' ? step.substr(point) : std::string());
         changed = true;

@@ -18,6 +18,10 @@
 
 namespace cpw {
 
+// A number in the narrowest field of its kind ('I', or 'F' with `decimals`) that holds it:
+// the field's text without its leading blanks.
+std::string narrowest(const Item& number, char kind, int decimals);
+
 // `missed`, when given, grows by the number of values shown as `missing`.
 std::string format_fitted(std::string_view layout, std::span<const Item> items,
                           std::initializer_list<int> widen, std::string_view missing,
