@@ -3,6 +3,7 @@
 // the exact binary value, ties to even; written as "123.450" ("123" when d is 0, "0.5" below
 // one). No sign, no padding.
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -22,9 +23,37 @@ inline constexpr char pairs[] =
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
-// Writes n with d decimals backwards, ending at `last`; returns the first character.
+inline constexpr std::uint64_t pow10u[] = {1ull,
+                                           10ull,
+                                           100ull,
+                                           1000ull,
+                                           10000ull,
+                                           100000ull,
+                                           1000000ull,
+                                           10000000ull,
+                                           100000000ull,
+                                           1000000000ull,
+                                           10000000000ull,
+                                           100000000000ull,
+                                           1000000000000ull,
+                                           10000000000000ull,
+                                           100000000000000ull,
+                                           1000000000000000ull,
+                                           10000000000000000ull,
+                                           100000000000000000ull,
+                                           1000000000000000000ull,
+                                           10000000000000000000ull};
+
+// The decimal digits of n (one for zero).
+inline int digit_count(std::uint64_t n) {
+    const int t = (std::bit_width(n | 1) * 1233) >> 12;
+    return t + 1 - (n < pow10u[t]);
+}
+
+// Writes n with d decimals backwards, ending at `last`; returns the first character. With
+// `zero` false a whole part of zero is left out (".5").
 template <typename U>
-inline char* backwards(char* const last, U n, int d) {
+inline char* backwards(char* const last, U n, int d, bool zero = true) {
     char* q = last;
     int i = d;
     for (; i >= 2; i -= 2) {
@@ -47,13 +76,31 @@ inline char* backwards(char* const last, U n, int d) {
     if (n >= 10) {
         q -= 2;
         std::memcpy(q, pairs + 2 * n, 2);
-    } else {
+    } else if (n > 0 || zero) {
         *--q = static_cast<char>('0' + n);
     }
     return q;
 }
 
 }  // namespace fixed_detail
+
+
+// The scaled integer itself: a rounded to d decimals times 10^d, in n; false when the
+// rounding is not sure and only the exact conversion will do.
+inline bool fixed_scaled(double a, int d, std::uint64_t& n) {
+    using namespace fixed_detail;
+    if (d > max_fast_decimals) return false;
+    // The product carries at most half an ulp of error, below s * 2^-53: when the scaled
+    // value lies further than that from the half-way point between two integers, the exact
+    // value rounds to the same integer. Below 2^53 the split into whole and fraction is exact.
+    const double s = a * pow10[d];
+    if (!(s < 0x1p53)) return false;
+    const auto whole = static_cast<std::uint64_t>(s);
+    const double frac = s - static_cast<double>(whole);
+    if (!(std::fabs(frac - 0.5) > s * 0x1p-52)) return false;
+    n = whole + (frac > 0.5 ? 1 : 0);
+    return true;
+}
 
 // The scaled-integer path alone: the digits of a (as fixed_digits writes them) backwards,
 // ending at `last`, at most fixed_fast_room characters before it; returns their first
@@ -62,16 +109,8 @@ inline char* backwards(char* const last, U n, int d) {
 inline constexpr int fixed_fast_room = 40;
 inline char* fixed_digits_fast(char* last, double a, int d) {
     using namespace fixed_detail;
-    if (d > max_fast_decimals) return nullptr;
-    // The product carries at most half an ulp of error, below s * 2^-53: when the scaled
-    // value lies further than that from the half-way point between two integers, the exact
-    // value rounds to the same integer. Below 2^53 the split into whole and fraction is exact.
-    const double s = a * pow10[d];
-    if (!(s < 0x1p53)) return nullptr;
-    const auto whole = static_cast<std::uint64_t>(s);
-    const double frac = s - static_cast<double>(whole);
-    if (!(std::fabs(frac - 0.5) > s * 0x1p-52)) return nullptr;
-    const std::uint64_t n = whole + (frac > 0.5 ? 1 : 0);
+    std::uint64_t n;
+    if (!fixed_scaled(a, d, n)) return nullptr;
     // Most fields hold fewer than ten digits: 32-bit steps are the cheaper ones.
     return n <= 0xFFFFFFFFu ? backwards(last, static_cast<std::uint32_t>(n), d)
                             : backwards(last, n, d);

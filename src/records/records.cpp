@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <system_error>
 #include <unordered_map>
 
 #include "records/errors.hpp"
@@ -250,20 +251,29 @@ inline char* number_at(char* d, const char* p, size_t n, int w, bool& ok) {
     return d + width;
 }
 
+// A number of `len` characters ending at d + w, written backwards by the caller: blanks
+// before it (a narrow field by one copy of a fixed size), or asterisks when it does not fit.
+// The digits go straight into the record: built elsewhere and copied in, they would be read
+// back before their stores had landed.
+inline bool blank_before(char* d, int len, int w, bool& ok) {
+    if (len > w) [[unlikely]] {
+        ok = false;
+        stars_at(d, w);
+        return false;
+    }
+    if (static_cast<size_t>(w) <= span) std::memset(d, ' ', span);
+    else std::memset(d, ' ', static_cast<size_t>(w - len));
+    return true;
+}
+
 inline char* i_at(char* d, int v, int w, bool& ok) {
-    char buf[span];
-    // Group codes and colours are mostly one or two digits.
-    if (v >= 0 && v < 10) {
-        buf[0] = static_cast<char>('0' + v);
-        return number_at(d, buf, 1, w, ok);
-    }
-    if (v >= 10 && v < 100) {
-        buf[0] = static_cast<char>('0' + v / 10);
-        buf[1] = static_cast<char>('0' + v % 10);
-        return number_at(d, buf, 2, w, ok);
-    }
-    auto r = std::to_chars(buf, buf + sizeof buf, v);
-    return number_at(d, buf, static_cast<size_t>(r.ptr - buf), w, ok);
+    const bool neg = v < 0;
+    const std::uint32_t u = neg ? 0u - static_cast<std::uint32_t>(v) : static_cast<std::uint32_t>(v);
+    char* const end = d + w;
+    if (!blank_before(d, fixed_detail::digit_count(u) + neg, w, ok)) return end;
+    char* q = fixed_detail::backwards(end, u, 0);
+    if (neg) q[-1] = '-';
+    return end;
 }
 
 char* nonfinite_at(char* d, double v, int w, bool& ok) {
@@ -278,18 +288,23 @@ inline char* f_at(char* d, double v, int w, int decimals, bool& ok) {
     if (!std::isfinite(v)) [[unlikely]]
         return nonfinite_at(d, v, w, ok);
     const bool neg = std::signbit(v);
-    {
-        // The scaled-integer digits straight into a small buffer, readable for span
-        // characters past any start of a text that fits a narrow field.
-        char tmp[fixed_fast_room + 2 * span];
-        char* const last = tmp + fixed_fast_room;
-        if (char* p = fixed_digits_fast(last, std::fabs(v), decimals)) [[likely]] {
-            char* e = last;
-            if (decimals == 0) *e++ = '.';
-            if (static_cast<int>(e - p) + neg > w && decimals > 0 && p[0] == '0') ++p;
-            if (neg) *--p = '-';
-            return number_at(d, p, static_cast<size_t>(e - p), w, ok);
-        }
+    std::uint64_t n;
+    if (fixed_scaled(std::fabs(v), decimals, n)) [[likely]] {
+        using namespace fixed_detail;
+        // At least one digit before the point; the point itself, after the digits when there
+        // are no decimals.
+        int len = std::max(digit_count(n), decimals + 1) + 1 + neg;
+        // The zero before the point goes when only it keeps the value from fitting.
+        const bool zero = !(len > w && decimals > 0 && (decimals > 19 || n < pow10u[decimals]));
+        len -= !zero;
+        char* const end = d + w;
+        if (!blank_before(d, len, w, ok)) return end;
+        char* q = end;
+        if (decimals == 0) *--q = '.';
+        q = n <= 0xFFFFFFFFu ? backwards(q, static_cast<std::uint32_t>(n), decimals, zero)
+                             : backwards(q, n, decimals, zero);
+        if (neg) q[-1] = '-';
+        return end;
     }
     // Room for the widest double with the most decimals a layout may ask for.
     char buf[520];
@@ -590,6 +605,7 @@ std::string freeform(std::initializer_list<Item> items) {
 // ---- RecordFile
 
 RecordFile::~RecordFile() {
+    if (writer_.joinable()) writer_.join();
     if (!f_) return;
     // Nothing can be reported from here: what is refused is lost, as close() would have said.
     if (used_) std::fwrite(buf_.data(), 1, used_, f_);
@@ -615,19 +631,48 @@ void RecordFile::attach_stdout() {
     path_ = "standard output";
 }
 
-void RecordFile::fault() {
-    int err = errno;
+void RecordFile::fault(int err) {
     used_ = 0;
     last_ = 0;
     throw RunError(path_, 0, "", std::string("cannot be written: ") +
-                                     (err ? std::strerror(err) : "write refused"));
+                                     (err > 0 ? std::strerror(err) : "write refused"));
+}
+
+void RecordFile::settle() {
+    if (!writer_.joinable()) return;
+    writer_.join();
+    if (writer_errno_) {
+        const int err = writer_errno_;
+        writer_errno_ = 0;
+        fault(err);
+    }
 }
 
 void RecordFile::spill() {
+    settle();
     if (used_ == 0) return;
     errno = 0;
-    if (std::fwrite(buf_.data(), 1, used_, f_) != used_ || std::ferror(f_)) fault();
+    if (std::fwrite(buf_.data(), 1, used_, f_) != used_ || std::ferror(f_)) fault(errno);
     used_ = 0;
+}
+
+void RecordFile::send() {
+    settle();
+    std::swap(buf_, out_);
+    const size_t n = used_;
+    used_ = 0;
+    try {
+        writer_ = std::thread([this, n] {
+            errno = 0;
+            if (std::fwrite(out_.data(), 1, n, f_) != n || std::ferror(f_))
+                writer_errno_ = errno ? errno : -1;
+        });
+    } catch (const std::system_error&) {
+        // No thread to be had: the block goes out here.
+        std::swap(buf_, out_);
+        used_ = n;
+        spill();
+    }
 }
 
 void RecordFile::close() {
@@ -644,12 +689,13 @@ void RecordFile::close() {
     std::FILE* f = f_;
     f_ = nullptr;
     bool bad = owned_ ? std::fclose(f) != 0 : (std::fflush(f) != 0 || std::ferror(f));
-    if (bad) fault();
+    if (bad) fault(errno);
 }
 
 void RecordFile::begin() {
     // The console goes out at every write, as it is written, so it interleaves with messages.
-    if (f_ && (used_ >= block || !owned_)) spill();
+    if (f_ && !owned_) spill();
+    else if (f_ && used_ >= block) send();
     last_ = used_;
     overflow_ = false;
 }
@@ -738,7 +784,7 @@ void RecordFile::replace_last(std::string_view records) {
 void RecordFile::flush() {
     if (!f_) return;
     spill();
-    if (std::fflush(f_) != 0 || std::ferror(f_)) fault();
+    if (std::fflush(f_) != 0 || std::ferror(f_)) fault(errno);
 }
 
 }  // namespace cpw

@@ -16,6 +16,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <variant>
 #include <vector>
 
@@ -59,7 +60,8 @@ class RecordLayout {
 
 // A text file written record by record. Opening truncates. A refused write ends the run
 // (RunError naming the file). Records gather in the file's own buffer and go out about a
-// megabyte at a time; the console's go out write by write.
+// megabyte at a time, written in the background while the next megabyte fills (a refused one
+// is reported at the file's next block, flush or close); the console's go out write by write.
 class RecordFile {
   public:
     RecordFile() = default;
@@ -99,11 +101,16 @@ class RecordFile {
     std::size_t used_ = 0;
     std::size_t last_ = 0;   // where the last write's records start in buf_
     bool overflow_ = false;
+    std::string out_;        // a block on its way out, written by writer_
+    std::thread writer_;
+    int writer_errno_ = 0;   // set by writer_ when the block was refused (-1: no errno)
 
     void begin();                 // before a write: sends out a full buffer
     void put();                   // ends the write's records with a line feed
-    void spill();                 // writes out buf_
-    [[noreturn]] void fault();    // a refused write ends the run
+    void spill();                 // writes out buf_ and waits for it
+    void send();                  // hands buf_ to writer_ and goes on with an empty one
+    void settle();                // waits for writer_; a refused block ends the run
+    [[noreturn]] void fault(int err);  // a refused write ends the run
 };
 
 // Makes a directory such as "../stl"; an existing one is fine. Stops the run when it cannot.

@@ -258,5 +258,24 @@ TEST(RecordFile, RefusedWriteNamesTheFile) {
     EXPECT_THROW(f.open("/nonexistent-dir/out.txt"), RunError);
 }
 
+// Full blocks go out in the background while the next fills: a block the disk refuses ends the
+// run at the file's next block or at its close, naming the file, and nothing waits for ever.
+TEST(RecordFile, RefusedBlockInTheBackgroundNamesTheFile) {
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    RecordFile f;
+    f.open("/dev/full");
+    const std::string line(99, 'x');
+    bool raised = false;
+    try {
+        for (int k = 0; k < 40000; ++k) f.record(line);  // 4 MB, four blocks
+        f.close();
+    } catch (const RunError& e) {
+        raised = true;
+        EXPECT_EQ(e.file, "/dev/full");
+        EXPECT_NE(e.message.find("cannot be written"), std::string::npos) << e.what();
+    }
+    EXPECT_TRUE(raised) << "a refused block passed unnoticed";
+}
+
 }  // namespace
 }  // namespace cpw
