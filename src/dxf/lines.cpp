@@ -24,40 +24,40 @@ void dxfend(Drawing& d) {
 
 namespace {
 
-// The 2D LINE of `line` and `linevent`: y negated so the sheet y grows downwards.
-void line2d(Drawing& d, std::string_view layer, std::string_view closing, double x1, double y1,
-            double x2, double y2, int colour) {
+// The 2D LINE of `line` and `linevent`: y negated so the sheet y grows downwards. Each entity
+// is one write (one item per record), its layout parsed once.
+void line2d(Drawing& d, bool vents, double x1, double y1, double x2, double y2, int colour) {
     if (!dxfkeep(d, {x1, y1, x2, y2})) return;
-    static const RecordLayout head("(A,/,I1,/,A)"), type("(I1,/,A)"),
-        point("(I2,/,F14.4,/,I2,/,F14.4)");
-    dxfput(d, head, {"LINE", 8, layer});
-    dxfput(d, type, {6, "CONTINUOUS"});
-    dxfput(d, point, {10, x1, 20, -y1});
-    dxfput(d, point, {11, x2, 21, -y2});
-    dxfput(d, closing, {39, 0, 62, colour, 0});
+    static const RecordLayout lines(
+        "(A,/,I1,/,A,/,I1,/,A,/,I2,/,F14.4,/,I2,/,F14.4,/,I2,/,F14.4,/,I2,/,F14.4,/,"
+        "I2,/,I2,/,I2,/,I3,/,I2)"),
+        vent_lines("(A,/,I1,/,A,/,I1,/,A,/,I2,/,F14.4,/,I2,/,F14.4,/,I2,/,F14.4,/,I2,/,F14.4,/,"
+                   "I2,/,I2,/,I2,/,I2,/,I2)");
+    dxfput(d, vents ? vent_lines : lines,
+           {"LINE", 8, vents ? "vents" : "default", 6, "CONTINUOUS", 10, x1, 20, -y1, 11, x2, 21,
+            -y2, 39, 0, 62, colour, 0});
 }
 
 void line3(Drawing& d, double x1, double y1, double z1, double x2, double y2, double z2,
            int colour) {
     if (!dxfkeep(d, {x1, y1, z1, x2, y2, z2})) return;
-    // Most of the 3D drawings: each layout is parsed once.
-    static const RecordLayout head("(A,/,I1,/,A)"), type("(I1,/,A)"),
-        point("(I2,/,F8.3,/,I2,/,F8.3,/,I2,/,F8.3)"), tail("(I2,/,I2,/,I2,/,I3,/,I2)");
-    dxfput(d, head, {"LINE", 8, "default"});
-    dxfput(d, type, {6, "CONTINUOUS"});
-    dxfput(d, point, {10, x1, 20, y1, 30, z1});
-    dxfput(d, point, {11, x2, 21, y2, 31, z2});
-    dxfput(d, tail, {39, 0, 62, colour, 0});
+    // Most of the 3D drawings: one write per entity.
+    static const RecordLayout lines(
+        "(A,/,I1,/,A,/,I1,/,A,/,I2,/,F8.3,/,I2,/,F8.3,/,I2,/,F8.3,/,I2,/,F8.3,/,I2,/,F8.3,/,"
+        "I2,/,F8.3,/,I2,/,I2,/,I2,/,I3,/,I2)");
+    dxfput(d, lines,
+           {"LINE", 8, "default", 6, "CONTINUOUS", 10, x1, 20, y1, 30, z1, 11, x2, 21, y2, 31, z2,
+            39, 0, 62, colour, 0});
 }
 
 }  // namespace
 
 void line(Model& m, double x1, double y1, double x2, double y2, int colour) {
-    line2d(m.dxf2d, "default", "(I2,/,I2,/,I2,/,I3,/,I2)", x1, y1, x2, y2, colour);
+    line2d(m.dxf2d, false, x1, y1, x2, y2, colour);
 }
 
 void linevent(Model& m, double x1, double y1, double x2, double y2, int colour) {
-    line2d(m.dxf2d, "vents", "(I2,/,I2,/,I2,/,I2,/,I2)", x1, y1, x2, y2, colour);
+    line2d(m.dxf2d, true, x1, y1, x2, y2, colour);
 }
 
 void line3d(Model& m, double x1, double y1, double z1, double x2, double y2, double z2,

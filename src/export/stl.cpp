@@ -45,18 +45,15 @@ struct Solid {
         // which readers take as "work it out from the vertices".
         const double len2 = (a * a + b * b) + c * c;
         if (len2 > 0 && std::isfinite(len2)) unitaryto123(nv, a, b, c);
-        static const RecordLayout normal("(A13,x,F12.6,x,F12.6,x,F12.6)"),
-            vertex("(A15,x,F12.3,x,F12.3,x,F12.3)"), end("(A8)");
-        write(normal, {"facet normal ", nv[0], nv[1], nv[2]});
-        free({"    outer loop"});
-        for (const Vertex* v : {&p, &q, &r})
-            write(vertex, {"        vertex ", (*v)[0], (*v)[1], (*v)[2]});
-        free({"    endloop"});
-        if (first)
-            write(end, {"endfacet"});
-        else
-            free({"endfacet"});
-        free({});
+        // The facet's eight records in one write, the free-form ones as their texts.
+        static const RecordLayout records(
+            "(A13,x,F12.6,x,F12.6,x,F12.6,/,A,/,"
+            "A15,x,F12.3,x,F12.3,x,F12.3,/,A15,x,F12.3,x,F12.3,x,F12.3,/,"
+            "A15,x,F12.3,x,F12.3,x,F12.3,/,A,/,A,/,A)");
+        constexpr std::string_view v = "        vertex ";
+        write(records, {"facet normal ", nv[0], nv[1], nv[2], "     outer loop", v, p[0], p[1],
+                        p[2], v, q[0], q[1], q[2], v, r[0], r[1], r[2], "     endloop",
+                        first ? "endfacet" : " endfacet", ""});
     }
 };
 
