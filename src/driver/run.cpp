@@ -79,10 +79,7 @@ void phases(Model& m) {
     lines_list(m);
 
     // 20. 3D outputs: the wire model, the 3D surface drawing, the OpenSCAD model, the STL meshes
-    wire3d(m);
-    surfaces3d(m);
-    openscad(m);
-    stl_meshes(m);
+    outputs3d(m);
 
     // 21. sheet titles and notes, then the trailer of the 2D drawing
     sheet_notes(m);

@@ -57,9 +57,25 @@ void cell_mesh(Model& m, int i, bool surfaces, bool mirror) {
     if (m.wtype != "ss") mesh.surface(e, last, last - 1, m.colsurf3d(3));
 }
 
+namespace {
+
+// Written only when it changes: a range already in bounds is only read, so the OpenSCAD model
+// and the STL meshes can work from it side by side.
+void set(int& cell, int value) {
+    if (cell != value) cell = value;
+}
+
+}  // namespace
+
 void clamp_mesh_cells(Model& m) {
-    m.print3d(5, 2) = std::max(m.print3d(5, 2), 1);
-    m.print3d(5, 3) = std::min(m.print3d(5, 3), m.nribs);
+    set(m.print3d(5, 2), std::max(m.print3d(5, 2), 1));
+    set(m.print3d(5, 3), std::min(m.print3d(5, 3), m.nribs));
+}
+
+void model_mesh_cells(Model& m) {
+    clamp_mesh_cells(m);
+    // A centre cell of no width is left out, in the OpenSCAD model and in the STL meshes.
+    if (m.print3d(5, 2) == 1 && m.rib(1, xflat) < 0.1) set(m.print3d(5, 2), 2);
 }
 
 }  // namespace cpw

@@ -24,6 +24,9 @@ void surfaces3d(Model& m);
 void openscad(Model& m);
 // The same cells as ASCII STL: the combined file and one file per surface.
 void stl_meshes(Model& m);
+// The four above, written side by side (each into its own files, the same bytes); a fault in
+// any ends the run with the first one's error in that order, after all four have finished.
+void outputs3d(Model& m);
 
 // ---- pieces of the XFLR5 export
 // The four-character thickness code of a thickness factor: 1.0 gives "1000", 0.95 "0950".

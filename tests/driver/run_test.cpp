@@ -198,15 +198,21 @@ namespace cpw {
 namespace {
 
 // A disk that refuses the writes must not end in "OK": the drawing is only complete once closed.
-TEST(Run, RefusedWriteOfADrawingEndsTheRunWithStatus2) {
+// The 3D outputs are written side by side; a refusal in any of them ends the run the same way.
+TEST(Run, RefusedWriteOfAnOutputEndsTheRunWithStatus2) {
     if (!testing::fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
-    testing::Scratch s;
-    testing::copy_example(s);
-    testing::fs::create_symlink("/dev/full", s / "cpw-3d.dxf");
-    const testing::Outcome o = testing::run_program(s);
-    EXPECT_EQ(o.status, 2);
-    EXPECT_NE(o.err.find("cpw-3d.dxf"), std::string::npos) << o.err;
-    EXPECT_EQ(o.out.find("OK, paraglider calculated!"), std::string::npos);
+    for (const std::string name : {"cpw-3d.dxf", "cpw-3d-surfaces.dxf", "../stl/cpw-3d-surfaces.scad",
+                                   "../stl/Upper-surface.stl", "../stl/cpw-3d-surfaces.stl"}) {
+        SCOPED_TRACE(name);
+        testing::Scratch s;
+        testing::copy_example(s);
+        testing::fs::create_directory(s.root() / "stl");
+        testing::fs::create_symlink("/dev/full", s / name);
+        const testing::Outcome o = testing::run_program(s);
+        EXPECT_EQ(o.status, 2);
+        EXPECT_NE(o.err.find(testing::fs::path(name).filename().string()), std::string::npos) << o.err;
+        EXPECT_EQ(o.out.find("OK, paraglider calculated!"), std::string::npos);
+    }
 }
 
 }  // namespace
