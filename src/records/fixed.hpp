@@ -53,7 +53,7 @@ inline int digit_count(std::uint64_t n) {
 // Writes n with d decimals backwards, ending at `last`; returns the first character. With
 // `zero` false a whole part of zero is left out (".5").
 template <typename U>
-inline char* backwards(char* const last, U n, int d, bool zero = true) {
+[[gnu::always_inline]] inline char* backwards(char* const last, U n, int d, bool zero = true) {
     char* q = last;
     int i = d;
     for (; i >= 2; i -= 2) {

@@ -26,7 +26,16 @@ struct Op {
     int d = 0;    // decimals of F
     int rep = 1;  // repeat count of a group
     int end = 0;  // one past the group's last step
+    // I and F: one more than the largest value (scaled by 10^d) whose digits fit the field,
+    // without and with a minus sign; 0 when not even one digit fits.
+    std::uint64_t fit[2] = {0, 0};
 };
+
+std::uint64_t fit_limit(char kind, int w, int d, bool neg) {
+    const int room = w - neg - (kind == 'F');  // columns for digits beside sign and point
+    if (room < 1 || (kind == 'F' && room <= d)) return 0;
+    return room > 19 ? UINT64_MAX : fixed_detail::pow10u[room];
+}
 
 // A field of a flat layout with what comes before it: line feeds, then blanks.
 struct Step {
@@ -38,6 +47,7 @@ struct Step {
 struct Layout {
     std::vector<Op> ops;
     std::vector<Step> flat;  // the fields of a layout written in one pass (fields >= 0)
+    std::vector<int> plain;  // the plain A fields among them, whose texts set their widths
     int revert = 0;         // where the layout starts again when items are left over
     bool has_data = false;  // holds at least one I, F or A
     int fields = 0;         // I, F and A steps of a layout without groups ending in one; else -1
@@ -109,6 +119,8 @@ struct Parser {
                     ++i;
                     if (!digits(op.d) || op.d > 100) bad_layout(text, "an F field without decimals");
                 }
+                op.fit[0] = fit_limit(c, op.w, op.d, false);
+                op.fit[1] = fit_limit(c, op.w, op.d, true);
             } else if (c == 'A') {
                 digits(op.w);
             } else {
@@ -148,6 +160,7 @@ Layout parse(std::string_view text) {
                 st.blanks = 0;
             } else {
                 st.op = op;
+                if (op.kind == 'A' && op.w == 0) L.plain.push_back(static_cast<int>(L.flat.size()));
                 L.flat.push_back(st);
                 st = Step{};
             }
@@ -251,28 +264,50 @@ inline char* number_at(char* d, const char* p, size_t n, int w, bool& ok) {
     return d + width;
 }
 
-// A number of `len` characters ending at d + w, written backwards by the caller: blanks
-// before it (a narrow field by one copy of a fixed size), or asterisks when it does not fit.
-// The digits go straight into the record: built elsewhere and copied in, they would be read
-// back before their stores had landed.
-inline bool blank_before(char* d, int len, int w, bool& ok) {
-    if (len > w) [[unlikely]] {
-        ok = false;
-        stars_at(d, w);
-        return false;
-    }
-    if (static_cast<size_t>(w) <= span) std::memset(d, ' ', span);
-    else std::memset(d, ' ', static_cast<size_t>(w - len));
-    return true;
+// The digits of n with d decimals backwards from `last`, the decimal count a constant for the
+// counts the layouts use most.
+template <int D>
+inline char* digits_with(char* last, std::uint64_t n) {
+    using fixed_detail::backwards;
+    return n <= 0xFFFFFFFFu ? backwards(last, static_cast<std::uint32_t>(n), D)
+                            : backwards(last, n, D);
 }
 
-inline char* i_at(char* d, int v, int w, bool& ok) {
+inline char* digits_backwards(char* last, std::uint64_t n, int d) {
+    switch (d) {
+        case 0: return digits_with<0>(last, n);
+        case 1: return digits_with<1>(last, n);
+        case 2: return digits_with<2>(last, n);
+        case 3: return digits_with<3>(last, n);
+        case 4: return digits_with<4>(last, n);
+        case 6: return digits_with<6>(last, n);
+        default:
+            return n <= 0xFFFFFFFFu
+                       ? fixed_detail::backwards(last, static_cast<std::uint32_t>(n), d)
+                       : fixed_detail::backwards(last, n, d);
+    }
+}
+
+// Blanks over a field of w columns at d (a narrow one by one copy of a fixed size).
+inline void blanks_at(char* d, int w) {
+    if (static_cast<size_t>(w) <= span) std::memset(d, ' ', span);
+    else std::memset(d, ' ', static_cast<size_t>(w));
+}
+
+// The sign before the digits at q. Without one, the store lands on the column just past the
+// field, room not yet in use (every field writer has 2 * span of it): no branch on the sign.
+inline void sign_at(char* q, char* end, bool neg) { *(neg ? q - 1 : end) = '-'; }
+
+inline char* i_at(char* d, int v, int w, const std::uint64_t (&fit)[2], bool& ok) {
     const bool neg = v < 0;
     const std::uint32_t u = neg ? 0u - static_cast<std::uint32_t>(v) : static_cast<std::uint32_t>(v);
     char* const end = d + w;
-    if (!blank_before(d, fixed_detail::digit_count(u) + neg, w, ok)) return end;
-    char* q = fixed_detail::backwards(end, u, 0);
-    if (neg) q[-1] = '-';
+    if (u >= fit[neg]) [[unlikely]] {
+        ok = false;
+        return stars_at(d, w);
+    }
+    blanks_at(d, w);
+    sign_at(fixed_detail::backwards(end, u, 0), end, neg);
     return end;
 }
 
@@ -284,28 +319,11 @@ char* nonfinite_at(char* d, double v, int w, bool& ok) {
     return right_at(d, s.data(), s.size(), w, ok);
 }
 
-inline char* f_at(char* d, double v, int w, int decimals, bool& ok) {
-    if (!std::isfinite(v)) [[unlikely]]
-        return nonfinite_at(d, v, w, ok);
+// What the scaled-integer path cannot write: values that do not fit their field, that are not
+// finite, or whose rounding only the exact conversion settles.
+[[gnu::noinline]] char* f_slow(char* d, double v, int w, int decimals, bool& ok) {
+    if (!std::isfinite(v)) return nonfinite_at(d, v, w, ok);
     const bool neg = std::signbit(v);
-    std::uint64_t n;
-    if (fixed_scaled(std::fabs(v), decimals, n)) [[likely]] {
-        using namespace fixed_detail;
-        // At least one digit before the point; the point itself, after the digits when there
-        // are no decimals.
-        int len = std::max(digit_count(n), decimals + 1) + 1 + neg;
-        // The zero before the point goes when only it keeps the value from fitting.
-        const bool zero = !(len > w && decimals > 0 && (decimals > 19 || n < pow10u[decimals]));
-        len -= !zero;
-        char* const end = d + w;
-        if (!blank_before(d, len, w, ok)) return end;
-        char* q = end;
-        if (decimals == 0) *--q = '.';
-        q = n <= 0xFFFFFFFFu ? backwards(q, static_cast<std::uint32_t>(n), decimals, zero)
-                             : backwards(q, n, decimals, zero);
-        if (neg) q[-1] = '-';
-        return end;
-    }
     // Room for the widest double with the most decimals a layout may ask for.
     char buf[520];
     buf[0] = '-';
@@ -319,18 +337,56 @@ inline char* f_at(char* d, double v, int w, int decimals, bool& ok) {
     return number_at(d, p, static_cast<size_t>(e - p), w, ok);
 }
 
+inline char* f_at(char* d, double v, const Op& op, bool& ok) {
+    const bool neg = std::signbit(v);
+    std::uint64_t n;
+    // A NaN or an infinity has no scaled value.
+    if (fixed_scaled(std::fabs(v), op.d, n) && n < op.fit[neg]) [[likely]] {
+        char* const end = d + op.w;
+        blanks_at(d, op.w);
+        char* q = end;
+        if (op.d == 0) *--q = '.';
+        sign_at(digits_backwards(q, n, op.d), end, neg);
+        return end;
+    }
+    return f_slow(d, v, op.w, op.d, ok);
+}
+
+// n characters from s to d: up to 32 by fixed-size copies that overlap, the short texts of
+// the records without a call.
+inline void copy_short(char* d, const char* s, size_t n) {
+    if (n >= 16) {
+        if (n > 32) {
+            std::memcpy(d, s, n);
+            return;
+        }
+        std::memcpy(d, s, 16);
+        std::memcpy(d + n - 16, s + n - 16, 16);
+    } else if (n >= 8) {
+        std::memcpy(d, s, 8);
+        std::memcpy(d + n - 8, s + n - 8, 8);
+    } else if (n >= 4) {
+        std::memcpy(d, s, 4);
+        std::memcpy(d + n - 4, s + n - 4, 4);
+    } else if (n > 0) {
+        d[0] = s[0];
+        d[n / 2] = s[n / 2];
+        d[n - 1] = s[n - 1];
+    }
+}
+
 inline char* a_at(char* d, std::string_view s, int w) {
     const size_t width = static_cast<size_t>(w);
     if (w == 0) {
-        std::memcpy(d, s.data(), s.size());
+        copy_short(d, s.data(), s.size());
         return d + s.size();
     }
     if (s.size() >= width) {
-        std::memcpy(d, s.data(), width);
+        copy_short(d, s.data(), width);
         return d + width;
     }
-    std::memset(d, ' ', width - s.size());
-    std::memcpy(d + width - s.size(), s.data(), s.size());
+    blanks_at(d, w);
+    copy_short(d + width - s.size(), s.data(), s.size());
     return d + width;
 }
 
@@ -344,7 +400,8 @@ void right(Out& out, const char* p, size_t n, int w) {
 void put_i(Out& out, int v, int w) {
     bool ok = true;
     char* d = out.room(static_cast<size_t>(w) + 2 * span);
-    out.n = static_cast<size_t>(i_at(d, v, w, ok) - out.s.data());
+    const std::uint64_t fit[2] = {fit_limit('I', w, 0, false), fit_limit('I', w, 0, true)};
+    out.n = static_cast<size_t>(i_at(d, v, w, fit, ok) - out.s.data());
 }
 
 const char* kind_name(const Item& it) {
@@ -353,6 +410,22 @@ const char* kind_name(const Item& it) {
         case 1: return "a double";
         case 2: return "a float";
         default: return "a text";
+    }
+}
+
+// One field of op from its item; nullptr when the item is of a kind the field cannot write.
+inline char* put_field(char* d, const Op& op, const Item& it, bool& ok) {
+    switch (op.kind) {
+        case 'I':
+            if (auto* v = std::get_if<int>(&it)) return i_at(d, *v, op.w, op.fit, ok);
+            return nullptr;
+        case 'F':
+            if (auto* v = std::get_if<double>(&it)) return f_at(d, *v, op, ok);
+            if (auto* f = std::get_if<float>(&it)) return f_at(d, static_cast<double>(*f), op, ok);
+            return nullptr;
+        default:
+            if (auto* s = std::get_if<std::string_view>(&it)) return a_at(d, *s, op.w);
+            return nullptr;
     }
 }
 
@@ -375,23 +448,8 @@ struct Run {
 
     // Writes the field at d (room as the field writers want it); returns its end.
     char* field_at(char* d, const Op& op) {
-        const Item& it = items[next];
-        switch (op.kind) {
-            case 'I':
-                if (auto* v = std::get_if<int>(&it)) d = i_at(d, *v, op.w, ok);
-                else mismatch(op);
-                break;
-            case 'F':
-                if (auto* v = std::get_if<double>(&it)) d = f_at(d, *v, op.w, op.d, ok);
-                else if (auto* f = std::get_if<float>(&it))
-                    d = f_at(d, static_cast<double>(*f), op.w, op.d, ok);
-                else mismatch(op);
-                break;
-            default:
-                if (auto* s = std::get_if<std::string_view>(&it)) d = a_at(d, *s, op.w);
-                else mismatch(op);
-                break;
-        }
+        d = put_field(d, op, items[next], ok);
+        if (!d) mismatch(op);
         ++next;
         return d;
     }
@@ -410,18 +468,35 @@ struct Run {
     // once (`fixed` columns and the texts), then the fields go in one after another.
     void flat() {
         size_t need = static_cast<size_t>(L.fixed) + 2 * span;
-        for (const Item& it : items)
-            if (auto* s = std::get_if<std::string_view>(&it)) need += s->size();
+        for (int k : L.plain)
+            if (auto* s = std::get_if<std::string_view>(&items[static_cast<size_t>(k)]))
+                need += s->size();
         char* const base = out.room(need);
         char* d = base;
+        // Locals, not members: the compiler keeps them in registers across the character
+        // stores, which may alias anything.
+        bool fits = true;
+        const Item* it = items.data();
         for (const Step& st : L.flat) {
-            for (int k = 0; k < st.feeds; ++k) *d++ = '\n';
+            // Written whether a record ends here or not: without one the field overwrites it.
+            *d = '\n';
+            if (st.feeds > 1) [[unlikely]]
+                std::memset(d, '\n', static_cast<size_t>(st.feeds));
+            d += st.feeds;
             if (st.blanks) {
-                std::memset(d, ' ', static_cast<size_t>(st.blanks));
+                blanks_at(d, st.blanks);
                 d += st.blanks;
             }
-            d = field_at(d, st.op);
+            char* e = put_field(d, st.op, *it, fits);
+            if (!e) {
+                next = static_cast<size_t>(it - items.data());
+                mismatch(st.op);
+            }
+            d = e;
+            ++it;
         }
+        next = items.size();
+        ok = ok && fits;
         out.n += static_cast<size_t>(d - base);
     }
 
