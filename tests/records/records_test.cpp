@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <set>
 #include <unistd.h>
 #include <sstream>
@@ -166,6 +167,60 @@ TEST(Format, HandWorkedRecords) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(format(c.layout, std::span<const Item>(c.items)), c.expected) << c.layout;
+}
+
+// An F field as printf's exact conversion gives it, with the formatter's rules: the point kept
+// with no decimals, the zero before the point dropped when only it keeps the value from fitting,
+// the minus sign of a negative zero, asterisks when nothing fits.
+std::string f_reference(double v, int w, int d) {
+    char buf[400];
+    std::snprintf(buf, sizeof buf, "%.*f", d, std::fabs(v));
+    std::string t = buf;
+    if (d == 0) t += '.';
+    const bool neg = std::signbit(v);
+    if (static_cast<int>(t.size()) + neg > w && d > 0 && t[0] == '0') t.erase(0, 1);
+    if (neg) t.insert(0, "-");
+    if (static_cast<int>(t.size()) > w) return std::string(static_cast<std::size_t>(w), '*');
+    return std::string(static_cast<std::size_t>(w) - t.size(), ' ') + t;
+}
+
+std::string i_reference(int v, int w) {
+    const std::string t = std::to_string(v);
+    if (static_cast<int>(t.size()) > w) return std::string(static_cast<std::size_t>(w), '*');
+    return std::string(static_cast<std::size_t>(w) - t.size(), ' ') + t;
+}
+
+// Random values of every size around what the fields hold (so that some drop their zero, some
+// fill the field exactly and some overflow), with neighbours on both sides of each field.
+TEST(Format, FieldsAgreeWithAReferenceOverRandomValues) {
+    std::mt19937_64 g(17);
+    std::uniform_real_distribution<double> mantissa(-10.0, 10.0);
+    std::uniform_int_distribution<int> exponent(-8, 9), any_int(-2000000000, 2000000000),
+        small_int(-120, 1200);
+    struct Field {
+        int w, d;
+    };
+    for (const Field f : {Field{8, 3}, Field{12, 3}, Field{12, 6}, Field{14, 4}, Field{6, 0},
+                          Field{5, 1}, Field{7, 2}, Field{4, 3}, Field{25, 8}, Field{40, 2}}) {
+        const std::string layout =
+            "(A2,F" + std::to_string(f.w) + "." + std::to_string(f.d) + ",I3,/,I2,F" +
+            std::to_string(f.w) + "." + std::to_string(f.d) + ")";
+        SCOPED_TRACE(layout);
+        for (int k = 0; k < 20000; ++k) {
+            double a = mantissa(g) * std::pow(10.0, exponent(g));
+            double b = k % 7 == 0 ? std::nearbyint(a) : -a / 3;
+            if (k % 101 == 0) a = -0.0;
+            const int i = k % 3 == 0 ? any_int(g) : small_int(g), j = small_int(g);
+            const std::string expected = "ab" + f_reference(a, f.w, f.d) + i_reference(i, 3) +
+                                         "\n" + i_reference(j, 2) + f_reference(b, f.w, f.d);
+            const std::string got = format(layout, {"ab", a, i, j, b});
+            if (got != expected) {
+                ADD_FAILURE() << a << " " << i << " " << j << " " << b << "\n"
+                              << got << "\n" << expected;
+                return;
+            }
+        }
+    }
 }
 
 TEST(Format, FaultyLayoutsAndItemsStopTheRun) {
