@@ -67,6 +67,17 @@ class MeshTest : public dxftest::DrawingTest {
                 }
     }
 
+    // The rib contours x, y, z as the mesh's rib points; row 0 mirrors rib 1.
+    void contours_from_mesh() {
+        for (int i = 0; i <= 3; ++i)
+            for (int j = 1; j <= 7; ++j) {
+                const P3 p = i == 0 ? mesh(1, j, m.n_arc_seg + 1) : mesh(i, j, 1);
+                m.x(i, j) = p[0];
+                m.y(i, j) = p[1];
+                m.z(i, j) = p[2];
+            }
+    }
+
     // Every cell of the 3D outputs' rows: on, first and last cell, option.
     void rows(int first, int last, int option) {
         for (int r = 1; r <= 5; ++r) {

@@ -29,13 +29,7 @@ class Outputs3d : public MeshTest {
         dxfinit(m.dxf3ds);
     }
     void setup_wing() {
-        for (int i = 0; i <= 3; ++i)
-            for (int j = 1; j <= 7; ++j) {
-                const P3 p = i == 0 ? mesh(1, j, m.n_arc_seg + 1) : mesh(i, j, 1);
-                m.x(i, j) = p[0];
-                m.y(i, j) = p[1];
-                m.z(i, j) = p[2];
-            }
+        contours_from_mesh();
         // Rows 1-4 on, and meshes from cell 0 with their mirror images: the model and meshes
         // start on cell 2, rib 1 standing on the centre line.
         rows(0, 3, 1);

@@ -15,14 +15,7 @@ class Wire3d : public MeshTest {
   protected:
     void SetUp() override {
         MeshTest::SetUp();
-        // The rib contours are the mesh's rib points; row 0 mirrors rib 1.
-        for (int i = 0; i <= 3; ++i)
-            for (int j = 1; j <= 7; ++j) {
-                const P3 p = i == 0 ? mesh(1, j, m.n_arc_seg + 1) : mesh(i, j, 1);
-                m.x(i, j) = p[0];
-                m.y(i, j) = p[1];
-                m.z(i, j) = p[2];
-            }
+        contours_from_mesh();
         rows(1, 3, 0);
         for (int r = 1; r <= 3; ++r) m.print3d(r, 1) = 0;
         for (int p = 1; p <= 10; ++p) m.color3d(p) = 10 + p;
