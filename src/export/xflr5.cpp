@@ -128,7 +128,8 @@ void xflr5_export(Model& m) {
         // A foil name is written whole: in 30 columns, or wider when it is longer.
         const auto section = [&](double span, double c, double le, double dihedral,
                                  double twist, const std::string& name) {
-            const std::string a = "A" + std::to_string(std::max<std::size_t>(30, name.size()));
+            std::string a = "A";
+            a += std::to_string(std::max<std::size_t>(30, name.size()));
             const std::string row =
                 "(F9.5,x,F9.5,x,F9.5,x,F9.5,x,F9.5,x,I3,x,I3,x,I2,x,I2, x," + a + ",x," + a + ")";
             const std::string f = padded(name);

@@ -117,7 +117,8 @@ std::string format_fitted(std::string_view layout, std::span<const Item> items,
         if (step[0] == 'A' || std::holds_alternative<std::string_view>(it)) continue;
         if (!finite(it)) {
             const int w = std::max(width(step), static_cast<int>(missing.size()));
-            step = "A" + std::to_string(w);
+            step = 'A';
+            step += std::to_string(w);
             fitted[k] = missing;
             if (missed) ++*missed;
             changed = true;
