@@ -147,6 +147,21 @@ bool upper_cross(const Model& m, int i, int from, double x0, double y0, double d
     return found;
 }
 
+// Where the end line from (x0, y0) at `angle` degrees from rib i's lower surface, leaning forward
+// (sense -1) or aft (+1), meets the upper surface, searched from segment `from`; a line that
+// meets it nowhere stops the row.
+void end_line(const Model& m, int k, int i, int from, double x0, double y0, int sense,
+              double angle, const char* which, double& xs, double& ys, int& js) {
+    const double al = angle * (m.pi / 180);
+    const bool found = std::cos(al) == 0.0 || std::fabs(std::tan(al)) > 1e6
+                           ? upper_cross(m, i, from, x0, y0, 0, 1, xs, ys, js)
+                           : upper_cross(m, i, from, x0, y0, sense, std::tan(al), xs, ys, js);
+    if (!found)
+        fault(m, k, std::string("the ") + which + " end line at " + num(angle) + " deg from rib " +
+                        std::to_string(i) + "'s lower surface meets its upper surface "
+                        "nowhere above the chord; give an angle below 90 deg that reaches it");
+}
+
 // Side rib i: the characteristic points at anchor a, SI on the start row (the forward line at
 // alpha from point 2), EI on the end row (the aft line at beta from point 4) and the upper-
 // surface line from SI to EI.
@@ -175,41 +190,16 @@ void side_rib(Model& m, int k, int i, int a, double w, Table3<double>& ul, Table
             m.jcon(i, a, p) = j;
         }
     }
-    const double deg = m.pi / 180;
     if (start) {
-        const double al = m.hvr(k, hvp7) * deg;
         // The upper segment over the start point is searched too: a steep line meets it there.
-        double x = 0, y = 0;
-        int j = 0;
-        const bool found =
-            std::cos(al) == 0.0 || std::fabs(std::tan(al)) > 1e6
-                ? upper_cross(m, i, m.jcon(i, 1, 10) - 1, m.ucnt(i, 1, 2), m.vcnt(i, 1, 2), 0, 1,
-                              x, y, j)
-                : upper_cross(m, i, m.jcon(i, 1, 10) - 1, m.ucnt(i, 1, 2), m.vcnt(i, 1, 2), -1,
-                              std::tan(al), x, y, j);
-        if (!found)
-            fault(m, k, "the forward end line at " + num(m.hvr(k, hvp7)) + " deg from rib " +
-                            std::to_string(i) + "'s lower surface meets its upper surface "
-                            "nowhere above the chord; give an angle below 90 deg that reaches it");
-        m.u5si(i) = x;
-        m.v5si(i) = y;
-        m.jcon9(i) = j;
+        end_line(m, k, i, m.jcon(i, 1, 10) - 1, m.ucnt(i, 1, 2), m.vcnt(i, 1, 2), -1,
+                 m.hvr(k, hvp7), "forward", m.u5si(i), m.v5si(i), m.jcon9(i));
     }
     if (!end) return;
-    const double be = m.hvr(k, hvp8) * deg;
-    double x = 0, y = 0;
-    int j = 0;
-    const bool found =
-        std::cos(be) == 0.0 || std::fabs(std::tan(be)) > 1e6
-            ? upper_cross(m, i, 1, m.ucnt(i, a, 4), m.vcnt(i, a, 4), 0, 1, x, y, j)
-            : upper_cross(m, i, 1, m.ucnt(i, a, 4), m.vcnt(i, a, 4), 1, std::tan(be), x, y, j);
-    if (!found)
-        fault(m, k, "the aft end line at " + num(m.hvr(k, hvp8)) + " deg from rib " +
-                        std::to_string(i) + "'s lower surface meets its upper surface "
-                        "nowhere above the chord; give an angle below 90 deg that reaches it");
-    m.u5ei(i) = x;
-    m.v5ei(i) = y;
-    m.jcon11(i) = j;
+    end_line(m, k, i, 1, m.ucnt(i, a, 4), m.vcnt(i, a, 4), 1, m.hvr(k, hvp8), "aft", m.u5ei(i),
+             m.v5ei(i), m.jcon11(i));
+    const double x = m.u5ei(i), y = m.v5ei(i);
+    const int j = m.jcon11(i);
     auto U = [&](int n) { return m.u(i, n, kprof); };
     auto V = [&](int n) { return m.v(i, n, kprof); };
     double len = std::hypot(x - U(j - 1), y - V(j - 1));

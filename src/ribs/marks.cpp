@@ -180,18 +180,23 @@ void rib_marks(Model& m) {
         long long up = 0, low = 0;
         regular_mark_count(m, i, 1, up);
         regular_mark_count(m, i, 2, low);
-        if (up <= max_marks_seam && low <= max_marks_seam) continue;
-        std::string what;
-        if (up > max_marks_seam) what = std::to_string(up) + " regular marks on its upper surface";
-        if (low > max_marks_seam)
-            what += (what.empty() ? std::to_string(low) + " regular marks"
-                                  : " and " + std::to_string(low)) +
-                    " on its lower surface";
-        m.console.free({"WARNING: rib " + std::to_string(i) + " would need " + what +
-                        "; it and the panel sides sewn to it carry the first " +
-                        std::to_string(max_marks_seam) + " (the limit of " +
-                        std::to_string(max_marks_seam) + " regular marks per seam line)"});
+        marks_past_limit(m, "rib " + std::to_string(i), up, low, "surface",
+                         "it and the panel sides sewn to it");
     }
+}
+
+void marks_past_limit(Model& m, const std::string& who, long long up, long long low,
+                      const std::string& run, const std::string& carriers) {
+    if (up <= max_marks_seam && low <= max_marks_seam) return;
+    std::string what;
+    if (up > max_marks_seam) what = std::to_string(up) + " regular marks on its upper " + run;
+    if (low > max_marks_seam)
+        what += (what.empty() ? std::to_string(low) + " regular marks"
+                              : " and " + std::to_string(low)) +
+                " on its lower " + run;
+    m.console.free({"WARNING: " + who + " would need " + what + "; " + carriers +
+                    " carry the first " + std::to_string(max_marks_seam) + " (the limit of " +
+                    std::to_string(max_marks_seam) + " regular marks per seam line)"});
 }
 
 }  // namespace cpw

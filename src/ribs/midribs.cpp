@@ -6,6 +6,7 @@
 #include <string>
 
 #include "dxf/dxf.hpp"
+#include "ribs/rib_common.hpp"
 #include "ribs/ribs.hpp"
 
 namespace cpw {
@@ -221,17 +222,8 @@ void limit_warning(Model& m, int i) {
     long long up = 0, low = 0;
     midrib_mark_count(m, i, false, up);
     midrib_mark_count(m, i, true, low);
-    if (up <= max_marks_seam && low <= max_marks_seam) return;
-    std::string what;
-    if (up > max_marks_seam) what = std::to_string(up) + " regular marks on its upper run";
-    if (low > max_marks_seam)
-        what += (what.empty() ? std::to_string(low) + " regular marks"
-                              : " and " + std::to_string(low)) +
-                " on its lower run";
-    m.console.free({"WARNING: the middle rib of cell " + std::to_string(i) + " would need " + what +
-                    "; it and the panel's middle line carry the first " +
-                    std::to_string(max_marks_seam) + " (the limit of " +
-                    std::to_string(max_marks_seam) + " regular marks per seam line)"});
+    marks_past_limit(m, "the middle rib of cell " + std::to_string(i), up, low, "run",
+                     "it and the panel's middle line");
 }
 
 // Two cutting marks across the inlet end j: dinset inside and `second` outside the rib.

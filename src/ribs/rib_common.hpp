@@ -3,6 +3,7 @@
 // sheet takes it.
 
 #include <cmath>
+#include <string>
 
 #include "model/model.hpp"
 #include "records/precision.hpp"
@@ -28,6 +29,12 @@ constexpr int col_pcinlet = 2;  // a parachute's inlet closed on the cutting cop
 constexpr int col_cut = 3;      // cutting outline and holes of the plotter copy
 constexpr int col_join = 5;     // lines joining the cutting outline to the profile
 constexpr int col_text = 7;     // rib numbers
+
+// The one WARNING for a rib or middle rib (`who`, "rib 3") whose regular marks on its upper or
+// lower `run` would pass the limit of a seam line; `carriers` stop with it. Nothing when both
+// counts are within the limit.
+void marks_past_limit(Model& m, const std::string& who, long long up, long long low,
+                      const std::string& run, const std::string& carriers);
 
 inline double span_of(double x1, double y1, double x2, double y2) {
     const double dx = x2 - x1, dy = y2 - y1;

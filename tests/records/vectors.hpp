@@ -13,20 +13,23 @@ namespace cpw::vectors {
 
 using Row = std::map<std::string, std::string>;
 
+// The parts of s between the separators (one part, possibly empty, with none).
+inline std::vector<std::string> split_on(const std::string& s, char sep) {
+    std::vector<std::string> out;
+    size_t start = 0;
+    for (;;) {
+        const size_t at = s.find(sep, start);
+        out.push_back(s.substr(start, at == std::string::npos ? std::string::npos : at - start));
+        if (at == std::string::npos) return out;
+        start = at + 1;
+    }
+}
+
 // The rows of a tab-separated table, keyed by the header's column names. Blanks are kept.
 inline std::vector<Row> load(const std::string& file) {
     std::ifstream in(std::string(CPW_VECTORS_DIR) + "/" + file, std::ios::binary);
     EXPECT_TRUE(in) << "cannot open " << file;
-    auto cells = [](const std::string& line) {
-        std::vector<std::string> out;
-        size_t start = 0;
-        for (;;) {
-            size_t tab = line.find('\t', start);
-            out.push_back(line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
-            if (tab == std::string::npos) return out;
-            start = tab + 1;
-        }
-    };
+    auto cells = [](const std::string& line) { return split_on(line, '\t'); };
     std::string line;
     std::getline(in, line);
     std::vector<std::string> head = cells(line);
@@ -60,15 +63,8 @@ inline std::string records(const std::string& cell, bool escapes = false) {
 
 // Items of a "values" or "result" cell, separated by ';'.
 inline std::vector<std::string> split_items(const std::string& cell) {
-    std::vector<std::string> out;
-    if (cell.empty()) return out;
-    size_t start = 0;
-    for (;;) {
-        size_t semi = cell.find(';', start);
-        out.push_back(cell.substr(start, semi == std::string::npos ? std::string::npos : semi - start));
-        if (semi == std::string::npos) return out;
-        start = semi + 1;
-    }
+    if (cell.empty()) return {};
+    return split_on(cell, ';');
 }
 
 inline double real(const std::string& hex) { return std::strtod(hex.c_str(), nullptr); }

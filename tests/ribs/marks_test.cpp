@@ -16,6 +16,7 @@
 #include "../dxf/fixture.hpp"
 #include "driver/driver.hpp"
 #include "fixture.hpp"
+#include "rib_fixture.hpp"
 #include "panels/panel_common.hpp"
 #include "panels/panels.hpp"
 #include "ribs/ribs.hpp"
@@ -33,28 +34,9 @@ struct Dot {
 };
 
 std::vector<Dot> dots_of(const std::string& path) {
-    const std::vector<std::string> r = dxftest::read_records(path);
     std::vector<Dot> out;
-    std::size_t k = dxftest::header_records;
-    while (k < r.size()) {
-        Dot d;
-        d.type = r[k++];
-        if (d.type == "ENDSEC") break;
-        while (k + 1 < r.size()) {
-            const int code = std::stoi(r[k]);
-            if (code == 0) {
-                ++k;
-                break;
-            }
-            const std::string& val = r[k + 1];
-            if (code == 8) d.layer = val.substr(0, val.find_last_not_of(' ') + 1);
-            if (code == 10) d.x = std::stod(val);
-            if (code == 20) d.y = -std::stod(val);
-            if (code == 62) d.colour = std::stoi(val);
-            k += 2;
-        }
-        if (d.type == "CIRCLE" || d.type == "POINT") out.push_back(d);
-    }
+    for (const ribtest::Ent& e : ribtest::entities_of(path))
+        if (e.type == "CIRCLE" || e.type == "POINT") out.push_back({e.type, e.layer, e.colour, e.x1, e.y1});
     return out;
 }
 

@@ -29,6 +29,42 @@ struct Pt {
     double x, y;
 };
 
+// The entities of a 2D drawing after its header, in sheet coordinates (y as passed to the
+// writers).
+inline std::vector<Ent> entities_of(const std::string& path) {
+    const std::vector<std::string> r = dxftest::read_records(path);
+    std::vector<Ent> out;
+    std::size_t k = dxftest::header_records;
+    while (k < r.size()) {
+        Ent e;
+        e.type = r[k++];
+        if (e.type == "ENDSEC") break;
+        while (k + 1 < r.size()) {
+            const int code = std::stoi(r[k]);
+            if (code == 0) {
+                ++k;
+                break;
+            }
+            const std::string& val = r[k + 1];
+            switch (code) {
+                case 1: e.text = val; break;
+                case 8: e.layer = val.substr(0, val.find_last_not_of(' ') + 1); break;
+                case 10: e.x1 = std::stod(val); break;
+                case 20: e.y1 = -std::stod(val); break;
+                case 11: e.x2 = std::stod(val); break;
+                case 21: e.y2 = -std::stod(val); break;
+                case 40: e.h = std::stod(val); break;
+                case 62: e.colour = std::stoi(val); break;
+                default: break;
+            }
+            k += 2;
+        }
+        out.push_back(e);
+    }
+    return out;
+}
+
+
 inline double seg_dist(Pt p, Pt a, Pt b) {
     const double dx = b.x - a.x, dy = b.y - a.y, l2 = dx * dx + dy * dy;
     const double t = l2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / l2, 0.0, 1.0) : 0;
@@ -114,36 +150,7 @@ class RibsTest : public wingtest::WingTest {
     // Everything drawn so far.
     std::vector<Ent> entities() {
         m.dxf2d.file.flush();
-        const std::vector<std::string> r = dxftest::read_records(m.dxf2d.file.path());
-        std::vector<Ent> out;
-        std::size_t k = dxftest::header_records;
-        while (k < r.size()) {
-            Ent e;
-            e.type = r[k++];
-            if (e.type == "ENDSEC") break;
-            while (k + 1 < r.size()) {
-                const int code = std::stoi(r[k]);
-                if (code == 0) {
-                    ++k;
-                    break;
-                }
-                const std::string& val = r[k + 1];
-                switch (code) {
-                    case 1: e.text = val; break;
-                    case 8: e.layer = val.substr(0, val.find_last_not_of(' ') + 1); break;
-                    case 10: e.x1 = std::stod(val); break;
-                    case 20: e.y1 = -std::stod(val); break;
-                    case 11: e.x2 = std::stod(val); break;
-                    case 21: e.y2 = -std::stod(val); break;
-                    case 40: e.h = std::stod(val); break;
-                    case 62: e.colour = std::stoi(val); break;
-                    default: break;
-                }
-                k += 2;
-            }
-            out.push_back(e);
-        }
-        return out;
+        return entities_of(m.dxf2d.file.path());
     }
 
     // The entities of a type and colour (any for -1) whose first point lies in the box.
