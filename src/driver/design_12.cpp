@@ -27,6 +27,15 @@ void check_anchor(Reader& r, double v, const std::string& what) {
 
 void diagonal_row(Model& m, int j, long rib_r);
 
+// A type-6 line runs from its start towards the nose to its end towards the tail: what is
+// wrong with its extents e1, e2 on `rib`, or nothing.
+std::string line_extents(double e1, double e2, const std::string& rib) {
+    if (e1 >= 0 && e2 >= 0 && e1 + e2 > 0) return "";
+    return "the line on the " + rib + " reaches " + str(e1) + " towards the leading edge and " +
+           str(e2) + " towards the trailing edge; neither may be negative and the line must "
+           "have a length";
+}
+
 // The type and the ribs and anchors a row names, as read.
 void check_row(Model& m, int j) {
     Reader& r = m.design;
@@ -74,16 +83,8 @@ void check_row(Model& m, int j) {
         case 6: {
             check_rib(m, r, rib_r, what + ": the first rib");
             check_rib(m, r, whole_part(m.hvr(j, hvp8)), what + ": the second rib");
-            // Each line runs from its start towards the nose to its end towards the tail.
-            auto extents = [&](int lead, int trail, const std::string& rib) {
-                const double e1 = m.hvr(j, lead), e2 = m.hvr(j, trail);
-                if (!(e1 >= 0 && e2 >= 0 && e1 + e2 > 0))
-                    r.fail(what + ": the line on the " + rib + " reaches " + str(e1) +
-                           " towards the leading edge and " + str(e2) +
-                           " towards the trailing edge; neither may be negative and the line "
-                           "must have a length");
-            };
-            extents(hvp6, hvp7, "first rib");
+            const std::string bad = line_extents(m.hvr(j, hvp6), m.hvr(j, hvp7), "first rib");
+            if (!bad.empty()) r.fail(what + ": " + bad);
             // Columns 11 and 12 are checked once the whole row is read.
             break;
         }
@@ -204,12 +205,8 @@ void diagonal_pairs(Model& m) {
 
 // The line of a type-6 row on its second rib, columns 11 and 12, as the second pass reads them.
 void check_second_line(Model& m, int j) {
-    const double e1 = m.hvr(j, hvp11), e2 = m.hvr(j, hvp12);
-    if (e1 >= 0 && e2 >= 0 && e1 + e2 > 0) return;
-    m.design.fail("row " + str(j) + ": the line on the second rib reaches " + str(e1) +
-                  " towards the leading edge and " + str(e2) +
-                  " towards the trailing edge; neither may be negative and the line must have "
-                  "a length");
+    const std::string bad = line_extents(m.hvr(j, hvp11), m.hvr(j, hvp12), "second rib");
+    if (!bad.empty()) m.design.fail("row " + str(j) + ": " + bad);
 }
 
 void read_row(Model& m, int j, int n) {

@@ -3,7 +3,6 @@
 // the exact binary value, ties to even; written as "123.450" ("123" when d is 0, "0.5" below
 // one). No sign, no padding.
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -44,16 +43,9 @@ inline constexpr std::uint64_t pow10u[] = {1ull,
                                            1000000000000000000ull,
                                            10000000000000000000ull};
 
-// The decimal digits of n (one for zero).
-inline int digit_count(std::uint64_t n) {
-    const int t = (std::bit_width(n | 1) * 1233) >> 12;
-    return t + 1 - (n < pow10u[t]);
-}
-
-// Writes n with d decimals backwards, ending at `last`; returns the first character. With
-// `zero` false a whole part of zero is left out (".5").
+// Writes n with d decimals backwards, ending at `last`; returns the first character.
 template <typename U>
-[[gnu::always_inline]] inline char* backwards(char* const last, U n, int d, bool zero = true) {
+[[gnu::always_inline]] inline char* backwards(char* const last, U n, int d) {
     char* q = last;
     int i = d;
     for (; i >= 2; i -= 2) {
@@ -76,10 +68,17 @@ template <typename U>
     if (n >= 10) {
         q -= 2;
         std::memcpy(q, pairs + 2 * n, 2);
-    } else if (n > 0 || zero) {
+    } else {
         *--q = static_cast<char>('0' + n);
     }
     return q;
+}
+
+// The same for any scaled value: most fields hold fewer than ten digits, and 32-bit steps are
+// the cheaper ones.
+[[gnu::always_inline]] inline char* backwards_any(char* const last, std::uint64_t n, int d) {
+    return n <= 0xFFFFFFFFu ? backwards(last, static_cast<std::uint32_t>(n), d)
+                            : backwards(last, n, d);
 }
 
 }  // namespace fixed_detail
@@ -111,9 +110,7 @@ inline char* fixed_digits_fast(char* last, double a, int d) {
     using namespace fixed_detail;
     std::uint64_t n;
     if (!fixed_scaled(a, d, n)) return nullptr;
-    // Most fields hold fewer than ten digits: 32-bit steps are the cheaper ones.
-    return n <= 0xFFFFFFFFu ? backwards(last, static_cast<std::uint32_t>(n), d)
-                            : backwards(last, n, d);
+    return backwards_any(last, n, d);
 }
 
 // Fast where the rounding is sure (a scaled integer below 2^53, far from a tie), exact

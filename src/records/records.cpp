@@ -268,9 +268,7 @@ inline char* number_at(char* d, const char* p, size_t n, int w, bool& ok) {
 // counts the layouts use most.
 template <int D>
 inline char* digits_with(char* last, std::uint64_t n) {
-    using fixed_detail::backwards;
-    return n <= 0xFFFFFFFFu ? backwards(last, static_cast<std::uint32_t>(n), D)
-                            : backwards(last, n, D);
+    return fixed_detail::backwards_any(last, n, D);
 }
 
 inline char* digits_backwards(char* last, std::uint64_t n, int d) {
@@ -281,10 +279,7 @@ inline char* digits_backwards(char* last, std::uint64_t n, int d) {
         case 3: return digits_with<3>(last, n);
         case 4: return digits_with<4>(last, n);
         case 6: return digits_with<6>(last, n);
-        default:
-            return n <= 0xFFFFFFFFu
-                       ? fixed_detail::backwards(last, static_cast<std::uint32_t>(n), d)
-                       : fixed_detail::backwards(last, n, d);
+        default: return fixed_detail::backwards_any(last, n, d);
     }
 }
 
