@@ -11,6 +11,7 @@
 #include "dxf/dxf.hpp"
 #include "geometry/geometry.hpp"
 #include "internal/internal.hpp"
+#include "internal/vh_rows.hpp"
 #include "records/errors.hpp"
 #include "records/precision.hpp"
 
@@ -225,11 +226,7 @@ void side_rib(Model& m, int k, int i, int a, double w, Table3<double>& ul, Table
 void place(Model& m, int i, int a, int r, const Table3<double>& ul, const Table3<double>& vl,
            Table3<double>& xs, Table3<double>& ys, Table3<double>& zs) {
     place_line(m, i, a, n5, ul, vl);
-    for (int j = 1; j <= n5; ++j) {
-        xs(r, j, a) = m.rx(i, j);
-        ys(r, j, a) = m.ry(i, j);
-        zs(r, j, a) = m.rz(i, j);
-    }
+    vhrow::keep(m, i, xs, ys, zs, r, a, n5);
 }
 
 struct P2 {
@@ -534,12 +531,7 @@ void draw_piece(Model& m, int k, int r, int a, const Piece& p, const Side& sd, i
     const Table3<double>& xs = sd.left ? m.rx1 : m.rx3;
     const Table3<double>& ys = sd.left ? m.ry1 : m.ry3;
     const Table3<double>& zs = sd.left ? m.rz1 : m.rz3;
-    for (int j = 1; j <= n5; ++j) {
-        line3d(m, m.rx2(r, j, a), m.ry2(r, j, a), m.rz2(r, j, a), xs(r, j, a), ys(r, j, a),
-               zs(r, j, a), col);
-        line3d(m, -m.rx2(r, j, a), m.ry2(r, j, a), m.rz2(r, j, a), -xs(r, j, a), ys(r, j, a),
-               zs(r, j, a), col);
-    }
+    vhrow::rungs(m, m.rx2, m.ry2, m.rz2, r, xs, ys, zs, r, a, col, n5);
 }
 
 void pieces(Model& m, int k, int r, int a) {
@@ -571,12 +563,6 @@ void rib_marks(Model& m, int q, double u0, double v0, double cu, double cv) {
     }
 }
 
-void rib_line(Model& m, int q, double ua, double va, double ub, double vb, int colour) {
-    double x0 = 0, y0 = 0;
-    rib_origin(m, q, 1, x0, y0);
-    line(m, x0 + ua, y0 - va, x0 + ub, y0 - vb, colour);
-}
-
 // Forward and aft end-line angles of side rib q.
 double fwd_angle(const Model& m, int q) {
     return -slope_angle(m.v5si(q) - m.vcnt(q, 1, 2), m.u5si(q) - m.ucnt(q, 1, 2));
@@ -603,8 +589,8 @@ void marks(Model& m, int k, int r, int a) {
         }
     }
     auto side = [&](int q, int colour) {
-        rib_line(m, q, m.u5si(q), m.v5si(q), m.ucnt(q, 1, 2), m.vcnt(q, 1, 2), colour);
-        rib_line(m, q, m.u5ei(q), m.v5ei(q), m.ucnt(q, a, 4), m.vcnt(q, a, 4), colour);
+        vhrow::rib_line(m, q, 1, m.u5si(q), m.v5si(q), m.ucnt(q, 1, 2), m.vcnt(q, 1, 2), colour);
+        vhrow::rib_line(m, q, 1, m.u5ei(q), m.v5ei(q), m.ucnt(q, a, 4), m.vcnt(q, a, 4), colour);
         const double t = fwd_angle(m, q), p = aft_angle(m, q, a);
         rib_marks(m, q, m.u5si(q), m.v5si(q), -std::cos(t), std::sin(t));
         rib_marks(m, q, m.u5ei(q), m.v5ei(q), std::cos(p), std::sin(p));

@@ -6,7 +6,6 @@
 
 #include "records/errors.hpp"
 #include "dxf/dxf.hpp"
-#include "internal/hvr_common.hpp"
 #include "internal/internal.hpp"
 #include "internal/vh_rows.hpp"
 
@@ -35,11 +34,7 @@ void hvribs(Model& m) {
     }
 }
 
-namespace hvrow {
-
-[[noreturn]] void fault(const Model& m, int k, const std::string& what) {
-    vhrow::fault(m, k, what);
-}
+namespace vhrow {
 
 void foot(Model& m, int k, int r, int a, double w) {
     if (!(w > 0))
@@ -69,7 +64,7 @@ void need_rib(const Model& m, int k, int q, const std::string& what) {
                         ", which does not exist");
 }
 
-}  // namespace hvrow
+}  // namespace vhrow
 
 void hrib1(Model& m, int k) {
     const int r = static_cast<int>(m.hvr(k, hvrib));
@@ -79,14 +74,14 @@ void hrib1(Model& m, int k) {
     const double w = m.hvr(k, hvp7);
     // The strip is laid flat between the lines of two neighbouring ribs.
     if (r2 != r + 1)
-        hvrow::fault(m, k, "an H rib joins rib " + std::to_string(r) + " to the next rib " +
+        vhrow::fault(m, k, "an H rib joins rib " + std::to_string(r) + " to the next rib " +
                                std::to_string(r + 1) + "; the row names rib " +
                                std::to_string(r2));
-    hvrow::need_rib(m, k, r2, "the H rib");
+    vhrow::need_rib(m, k, r2, "the H rib");
 
-    hvrow::foot(m, k, r, a, w);
+    vhrow::foot(m, k, r, a, w);
     elemline(m, r, a, m.ucnt2, m.vcnt2);
-    hvrow::foot(m, k, r2, a2, w + m.hvr(k, hvw20));
+    vhrow::foot(m, k, r2, a2, w + m.hvr(k, hvw20));
     elemline(m, r2, a2, m.ucnt3, m.vcnt3);
 
     place21(m, r, a, m.ucnt2, m.vcnt2);

@@ -65,8 +65,9 @@ void tick(Model& m, int q, int copy, double u, double v, double theta, int out, 
 
 void rungs(Model& m, const Table3<double>& xa, const Table3<double>& ya,
            const Table3<double>& za, int ra, const Table3<double>& xb,
-           const Table3<double>& yb, const Table3<double>& zb, int rb, int a, int colour) {
-    for (int j = 1; j <= 21; ++j) {
+           const Table3<double>& yb, const Table3<double>& zb, int rb, int a, int colour,
+           int n) {
+    for (int j = 1; j <= n; ++j) {
         line3d(m, xa(ra, j, a), ya(ra, j, a), za(ra, j, a), xb(rb, j, a), yb(rb, j, a),
                zb(rb, j, a), colour);
         line3d(m, -xa(ra, j, a), ya(ra, j, a), za(ra, j, a), -xb(rb, j, a), yb(rb, j, a),
@@ -75,8 +76,8 @@ void rungs(Model& m, const Table3<double>& xa, const Table3<double>& ya,
 }
 
 void keep(Model& m, int q, Table3<double>& x, Table3<double>& y, Table3<double>& z, int r,
-          int a) {
-    for (int j = 1; j <= 21; ++j) {
+          int a, int n) {
+    for (int j = 1; j <= n; ++j) {
         x(r, j, a) = m.rx(q, j);
         y(r, j, a) = m.ry(q, j);
         z(r, j, a) = m.rz(q, j);

@@ -1,6 +1,7 @@
 #pragma once
-// Helpers of the three-cell VH ribs and the type-6 V-ribs: faults that name the row and its
-// design-file line, contour ticks and lines on the rib drawings, mirrored 3D rungs.
+// Helpers of the section-12 row branches: faults that name the row and its design-file line,
+// the foot of a row around its anchor, contour ticks and lines on the rib drawings, mirrored
+// 3D rungs.
 
 #include <string>
 
@@ -10,6 +11,11 @@ namespace cpw::vhrow {
 
 // Ends the run with a message naming row k of section 12 and its line in the design file.
 [[noreturn]] void fault(const Model& m, int k, const std::string& what);
+// The foot of row k on rib r around anchor a: points 2, 3, 4 at the anchor's chord position
+// and w either side, on the lower surface, with their segments.
+void foot(Model& m, int k, int r, int a, double w);
+// Rib q must be a rib of the half wing (0..nribs) for `what` to be sewn to it.
+void need_rib(const Model& m, int k, int q, const std::string& what);
 // Strip i, flat, must have finite points and sides without coincident points, or its outline
 // and marks would have no direction: otherwise the run ends naming the row and `what`.
 void need_flat(const Model& m, int k, int i, const std::string& what);
@@ -25,14 +31,15 @@ void rib_line(Model& m, int q, int copy, double ua, double va, double ub, double
 // 1 and 2 cm back inside; the colours of the first and of the other two.
 void tick(Model& m, int q, int copy, double u, double v, double theta, int out, int first,
           int rest);
-// The 21 rungs between two stored 3D lines (rib ra, slot a and rib rb, slot b), each followed
+// The n rungs between two stored 3D lines (rib ra, slot a and rib rb, slot b), each followed
 // by its mirror on the other half of the wing.
 void rungs(Model& m, const Table3<double>& xa, const Table3<double>& ya,
            const Table3<double>& za, int ra, const Table3<double>& xb,
-           const Table3<double>& yb, const Table3<double>& zb, int rb, int a, int colour);
-// The work row of rib q (rx, ry, rz) into the store (x, y, z)(r, ., a).
+           const Table3<double>& yb, const Table3<double>& zb, int rb, int a, int colour,
+           int n = 21);
+// The first n points of the work row of rib q (rx, ry, rz) into the store (x, y, z)(r, ., a).
 void keep(Model& m, int q, Table3<double>& x, Table3<double>& y, Table3<double>& z, int r,
-          int a);
+          int a, int n = 21);
 
 // The crossing line of row k on rib q, anchor a: points 6, 7 and 8 at hvp9 % of the height
 // from the lower points 1, 3, 5 to the upper points 9, 10, 11, or, when `angled`, half length

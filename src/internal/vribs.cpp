@@ -7,7 +7,6 @@
 
 #include "dxf/dxf.hpp"
 #include "geometry/geometry.hpp"
-#include "internal/hvr_common.hpp"
 #include "internal/internal.hpp"
 #include "internal/vh_rows.hpp"
 #include "records/precision.hpp"
@@ -22,39 +21,13 @@ struct Pt {
     double u, v;
 };
 
-// A profile point of rib q drawn on copy 1 or 2 of its rib drawing.
+// A profile point of rib q drawn on copy 1 or 2 of its rib drawing, and a line between two.
 void rib_point(Model& m, int q, int copy, Pt p, int colour) {
-    double x0 = 0, y0 = 0;
-    rib_origin(m, q, copy, x0, y0);
-    point(m, x0 + p.u, y0 - p.v, colour);
+    vhrow::rib_mark(m, q, copy, p.u, p.v, colour);
 }
 
 void rib_line(Model& m, int q, int copy, Pt a, Pt b, int colour) {
-    double x0 = 0, y0 = 0;
-    rib_origin(m, q, copy, x0, y0);
-    line(m, x0 + a.u, y0 - a.v, x0 + b.u, y0 - b.v, colour);
-}
-
-// The 21 rungs from line a to line b of row slot (r, a) in the 3D drawing, and their mirror
-// on the other half of the wing.
-void rungs3d(Model& m, const Table3<double>& xa, const Table3<double>& ya,
-             const Table3<double>& za, const Table3<double>& xb, const Table3<double>& yb,
-             const Table3<double>& zb, int r, int a, int colour) {
-    for (int j = 1; j <= 21; ++j) {
-        line3d(m, xa(r, j, a), ya(r, j, a), za(r, j, a), xb(r, j, a), yb(r, j, a), zb(r, j, a),
-               colour);
-        line3d(m, -xa(r, j, a), ya(r, j, a), za(r, j, a), -xb(r, j, a), yb(r, j, a),
-               zb(r, j, a), colour);
-    }
-}
-
-void keep(Model& m, int r, int a, Table3<double>& x, Table3<double>& y, Table3<double>& z,
-          int q) {
-    for (int j = 1; j <= 21; ++j) {
-        x(r, j, a) = m.rx(q, j);
-        y(r, j, a) = m.ry(q, j);
-        z(r, j, a) = m.rz(q, j);
-    }
+    vhrow::rib_line(m, q, copy, a.u, a.v, b.u, b.v, colour);
 }
 
 struct Row {
@@ -75,8 +48,8 @@ Row row_of(const Model& m, int k) {
     w.w8 = m.hvr(k, hvp8);
     // Past the tip there is no rib: a right arm there can only be left out.
     w.right_rib = w.r + 1 <= m.nribs;
-    if (w.right && !w.right_rib) hvrow::need_rib(m, k, w.r + 1, "the right piece of the V rib");
-    hvrow::need_rib(m, k, w.r - 1, "the left piece of the V rib");
+    if (w.right && !w.right_rib) vhrow::need_rib(m, k, w.r + 1, "the right piece of the V rib");
+    vhrow::need_rib(m, k, w.r - 1, "the left piece of the V rib");
     return w;
 }
 
@@ -88,7 +61,7 @@ void set_side_u(Model& m, int q, int a, double u3, double l, double w7) {
 }
 
 void outside(const Model& m, int k, int q, int p, int a, const char* surface) {
-    hvrow::fault(m, k, "point " + std::to_string(p) + " of the arm on rib " +
+    vhrow::fault(m, k, "point " + std::to_string(p) + " of the arm on rib " +
                            std::to_string(q) + " at anchor " + std::to_string(a) + ", " +
                            std::to_string(m.ucnt(q, a, p)) + " cm along the chord, lies "
                            "outside the rib's " + surface + " surface; make the arm shorter");
@@ -150,12 +123,12 @@ void arm3(Model& m, const Row& w, int q, double l, Table3<double>& ul, Table3<do
 void place_v(Model& m, const Row& w) {
     const int r = w.r, a = w.a;
     place21(m, r - 1, a, m.ucnt1, m.vcnt1);
-    keep(m, r, a, m.rx1, m.ry1, m.rz1, r - 1);
+    vhrow::keep(m, r - 1, m.rx1, m.ry1, m.rz1, r, a);
     place21(m, r, a, m.ucnt2, m.vcnt2);
-    keep(m, r, a, m.rx2, m.ry2, m.rz2, r);
+    vhrow::keep(m, r, m.rx2, m.ry2, m.rz2, r, a);
     if (w.right_rib) {
         place21(m, r + 1, a, m.ucnt3, m.vcnt3);
-        keep(m, r, a, m.rx3, m.ry3, m.rz3, r + 1);
+        vhrow::keep(m, r + 1, m.rx3, m.ry3, m.rz3, r, a);
     }
 }
 
@@ -226,14 +199,14 @@ void foot_line(Model& m, const Row& w) {
 void vrib2(Model& m, int k) {
     const Row w = row_of(m, k);
     const int r = w.r, a = w.a;
-    hvrow::foot(m, k, r, a, w.w7);
+    vhrow::foot(m, k, r, a, w.w7);
     elemline(m, r, a, m.ucnt2, m.vcnt2);
     arm2(m, w, r - 1, w.w8 + m.hvr(k, hvw15), m.ucnt1, m.vcnt1);
     if (w.right_rib) arm2(m, w, r + 1, w.w8 + m.hvr(k, hvw17), m.ucnt3, m.vcnt3);
     place_v(m, w);
     flatten(m, w);
-    if (w.left) rungs3d(m, m.rx1, m.ry1, m.rz1, m.rx2, m.ry2, m.rz2, r, a, 5);
-    if (w.right) rungs3d(m, m.rx3, m.ry3, m.rz3, m.rx2, m.ry2, m.rz2, r, a, 1);
+    if (w.left) vhrow::rungs(m, m.rx1, m.ry1, m.rz1, r, m.rx2, m.ry2, m.rz2, r, a, 5);
+    if (w.right) vhrow::rungs(m, m.rx3, m.ry3, m.rz3, r, m.rx2, m.ry2, m.rz2, r, a, 1);
     pieces(m, w, true);
 
     // Attachment lines and marks on the rib drawings, profile frame of each side rib.
@@ -259,7 +232,7 @@ void vrib2(Model& m, int k) {
 void vrib3(Model& m, int k) {
     const Row w = row_of(m, k);
     const int r = w.r, a = w.a;
-    hvrow::foot(m, k, r, a, w.w7);
+    vhrow::foot(m, k, r, a, w.w7);
     elemline(m, r, a, m.ucnt2, m.vcnt2);
     arm3(m, w, r - 1, w.w8 + m.hvr(k, hvw15), m.ucnt1, m.vcnt1);
     if (w.right_rib) arm3(m, w, r + 1, w.w8 + m.hvr(k, hvw16), m.ucnt3, m.vcnt3);
@@ -314,8 +287,8 @@ void vrib3(Model& m, int k) {
         chord_marks(r + 1, false);
     }
 
-    if (w.left) rungs3d(m, m.rx2, m.ry2, m.rz2, m.rx1, m.ry1, m.rz1, r, a, 4);
-    if (w.right) rungs3d(m, m.rx2, m.ry2, m.rz2, m.rx3, m.ry3, m.rz3, r, a, 3);
+    if (w.left) vhrow::rungs(m, m.rx2, m.ry2, m.rz2, r, m.rx1, m.ry1, m.rz1, r, a, 4);
+    if (w.right) vhrow::rungs(m, m.rx2, m.ry2, m.rz2, r, m.rx3, m.ry3, m.rz3, r, a, 3);
 }
 
 }  // namespace cpw
