@@ -155,6 +155,15 @@ int regular_mark_count(const Model& m, int i, int surface, long long& needed) {
     return marks_along(len, m.dmarks, needed);
 }
 
+int midrib_mark_count(const Model& m, int i, bool lower, long long& needed) {
+    // Both lines are walked from their trailing edge, the lower run from point n down to e.
+    int from = 0, to = 0;
+    run_ends(m, i, lower ? 2 : 1, from, to);
+    const double len0 = run_length(m, i, kmidrib, from, to);
+    const double len1 = run_length(m, i, kmidribml, from, to);
+    return marks_along(len0 < len1 ? len0 : len1, m.dmarks, needed);
+}
+
 void regular_mark_counts(Model& m) {
     long long needed = 0;
     for (int i = 1; i <= m.nribs; ++i)

@@ -265,21 +265,6 @@ void draw(Model& m, const Cell& c, double cbar, const Place& p) {
 
 }  // namespace
 
-int midrib_mark_count(const Model& m, int i, bool lower, long long& needed) {
-    // Both lines are walked from their trailing edge, the lower run from point n down to e.
-    const int b = m.np(i, np_inlet1), n = m.np(i, np_total), e = b + m.np(i, np_ninlet) - 1;
-    const int first = lower ? n : 1, last = lower ? e : b, dir = lower ? -1 : 1;
-    double len[2] = {0, 0};
-    const int stages[2] = {kmidrib, kmidribml};
-    for (int k = 0; k < 2; ++k)
-        for (int j = first; j != last; j += dir) {
-            const double du = m.u(i, j + dir, stages[k]) - m.u(i, j, stages[k]);
-            const double dv = m.v(i, j + dir, stages[k]) - m.v(i, j, stages[k]);
-            len[k] += std::sqrt(du * du + dv * dv);
-        }
-    return marks_along(len[0] < len[1] ? len[0] : len[1], m.dmarks, needed);
-}
-
 void midribs(Model& m) {
     if (m.wtype == "ss") return;
     const Table2<double>& R = m.rib;
