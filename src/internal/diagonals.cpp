@@ -60,12 +60,7 @@ struct Poly {
 
 // The polyline resampled to the 121 points of an edge line (ul, vl)(i, a, .).
 void resample(Model& m, const Poly& p, int i, int a, Table3<double>& ul, Table3<double>& vl) {
-    std::vector<double> xo(n5), yo(n5);
-    vredis(p.u, p.v, xo, yo, static_cast<int>(p.u.size()), n5, m.vredis_x, m.vredis_y);
-    for (int j = 1; j <= n5; ++j) {
-        ul(i, a, j) = xo[static_cast<std::size_t>(j - 1)];
-        vl(i, a, j) = yo[static_cast<std::size_t>(j - 1)];
-    }
+    resample_line(m, p.u, p.v, n5, i, a, ul, vl);
 }
 
 // Centre rib r: S at anchor 1 minus w (start row), E at the last anchor plus w (end row), and

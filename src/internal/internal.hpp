@@ -3,6 +3,8 @@
 // element lines on neighbouring ribs. One loop turns the rows into 3D lines, flat pieces with
 // their allowance outline, marks and numbers, and attachment lines on the rib drawings.
 
+#include <vector>
+
 #include "model/model.hpp"
 
 namespace cpw {
@@ -39,6 +41,9 @@ void elemline(Model& m, int i, int a, Table3<double>& ul, Table3<double>& vl);
 // A straight 21-point line from (ua, va) to (ub, vb) into (ul, vl)(i, a, 1..21).
 void line21(double ua, double va, double ub, double vb, int i, int a, Table3<double>& ul,
             Table3<double>& vl);
+// The polyline (xs, ys) redistributed to n points (vredis) into (ul, vl)(i, a, 1..n).
+void resample_line(Model& m, const std::vector<double>& xs, const std::vector<double>& ys, int n,
+                   int i, int a, Table3<double>& ul, Table3<double>& vl);
 // The n-point line (ul, vl)(i, a, .) of rib i into ru, rv and, in the wing frame, rx, ry, rz.
 void place_line(Model& m, int i, int a, int n, const Table3<double>& ul,
                 const Table3<double>& vl);

@@ -119,6 +119,16 @@ void line21(double ua, double va, double ub, double vb, int i, int a, Table3<dou
     }
 }
 
+void resample_line(Model& m, const std::vector<double>& xs, const std::vector<double>& ys, int n,
+                   int i, int a, Table3<double>& ul, Table3<double>& vl) {
+    std::vector<double> xo(static_cast<std::size_t>(n)), yo(static_cast<std::size_t>(n));
+    vredis(xs, ys, xo, yo, static_cast<int>(xs.size()), n, m.vredis_x, m.vredis_y);
+    for (int j = 1; j <= n; ++j) {
+        ul(i, a, j) = xo[static_cast<std::size_t>(j - 1)];
+        vl(i, a, j) = yo[static_cast<std::size_t>(j - 1)];
+    }
+}
+
 void place_line(Model& m, int i, int a, int n, const Table3<double>& ul,
                 const Table3<double>& vl) {
     for (int j = 1; j <= n; ++j) {

@@ -111,12 +111,7 @@ void arm3(Model& m, const Row& w, int q, double l, Table3<double>& ul, Table3<do
     }
     xs.push_back(m.ucnt(q, a, 11));
     ys.push_back(m.vcnt(q, a, 11));
-    std::vector<double> xo(21), yo(21);
-    vredis(xs, ys, xo, yo, static_cast<int>(xs.size()), 21, m.vredis_x, m.vredis_y);
-    for (int j = 1; j <= 21; ++j) {
-        ul(q, a, j) = xo[static_cast<std::size_t>(j - 1)];
-        vl(q, a, j) = yo[static_cast<std::size_t>(j - 1)];
-    }
+    resample_line(m, xs, ys, 21, q, a, ul, vl);
 }
 
 // Foot and arms of a V rib placed in 3D into rx1..rz3(r, ., a).

@@ -108,12 +108,7 @@ void side_line(Model& m, int k, const Side& d, int s, Table3<double>& ul, Table3
         }
         end_at(U(11), V(11));
     }
-    std::vector<double> xo(21), yo(21);
-    vredis(xs, ys, xo, yo, static_cast<int>(xs.size()), 21, m.vredis_x, m.vredis_y);
-    for (int j = 1; j <= 21; ++j) {
-        ul(q, s, j) = xo[static_cast<std::size_t>(j - 1)];
-        vl(q, s, j) = yo[static_cast<std::size_t>(j - 1)];
-    }
+    resample_line(m, xs, ys, 21, q, s, ul, vl);
 }
 
 // Where the strip is sewn on rib q: the reference line and cutting marks at its ends, by the
