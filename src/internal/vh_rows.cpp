@@ -84,6 +84,38 @@ void keep(Model& m, int q, Table3<double>& x, Table3<double>& y, Table3<double>&
     }
 }
 
+void set_side_u(Model& m, int q, int a, double u3, double l, double w) {
+    const double u[5] = {u3 - l, u3 - w, u3, u3 + w, u3 + l};
+    for (int p = 1; p <= 5; ++p) m.ucnt(q, a, p) = u[p - 1];
+    const int from[6] = {1, 3, 5, 1, 3, 5};
+    for (int p = 6; p <= 11; ++p) m.ucnt(q, a, p) = m.ucnt(q, a, from[p - 6]);
+}
+
+bool crossing_heights(Model& m, int q, int a, bool turned, int& p, const char*& surface) {
+    int j = 0;
+    for (int n : {1, 3, 5}) {
+        double v = 0;
+        if (lower_at(m, q, m.ucnt(q, a, n), v, j)) {
+            m.vcnt(q, a, n) = v;
+        } else if (n == 3 || !turned) {
+            p = n;
+            surface = "lower";
+            return false;
+        }
+    }
+    for (int n : {9, 10, 11}) {
+        double v = 0;
+        if (upper_at(m, q, m.ucnt(q, a, n), false, v, j)) {
+            m.vcnt(q, a, n) = v;
+        } else if (n == 10 || !turned) {
+            p = n;
+            surface = "upper";
+            return false;
+        }
+    }
+    return true;
+}
+
 void crossing_line(Model& m, int k, int q, int a, double l, bool angled, Table3<double>& ul,
                    Table3<double>& vl) {
     const double f = m.hvr(k, hvp9) / 100;

@@ -41,6 +41,13 @@ void rungs(Model& m, const Table3<double>& xa, const Table3<double>& ya,
 void keep(Model& m, int q, Table3<double>& x, Table3<double>& y, Table3<double>& z, int r,
           int a, int n = 21);
 
+// The chord positions of a crossing line on rib q, anchor a, about the anchor's u3: points
+// 1..5 at -l, -w, 0, +w, +l, and 6..11 over 1, 3, 5 (copied twice).
+void set_side_u(Model& m, int q, int a, double u3, double l, double w);
+// The heights of points 1, 3, 5 on the lower surface and 9, 10, 11 on the upper surface at
+// their chord positions. A point outside the profile matters when the line needs it (3 and 10
+// always, the others unless the line is turned): then false, with that point and its surface.
+bool crossing_heights(Model& m, int q, int a, bool turned, int& p, const char*& surface);
 // The crossing line of row k on rib q, anchor a: points 6, 7 and 8 at hvp9 % of the height
 // from the lower points 1, 3, 5 to the upper points 9, 10, 11, or, when `angled`, half length
 // l either side of point 7 at hvp10 degrees; resampled to 21 points into (ul, vl)(q, a, .).

@@ -63,24 +63,11 @@ void sewn_line(Model& m, const Row4& w, int q, double e, Table3<double>& ul,
 // about its middle unless that is exactly 90, into (ul, vl).
 void crossing_line(Model& m, const Row4& w, int q, Table3<double>& ul, Table3<double>& vl) {
     const int k = w.k, a = w.a;
-    const double u3 = m.u(q, a, kanch);
-    const double u[5] = {u3 - w.h8, u3 - w.h7, u3, u3 + w.h7, u3 + w.h8};
-    for (int p = 1; p <= 5; ++p) m.ucnt(q, a, p) = u[p - 1];
-    const int from[6] = {1, 3, 5, 1, 3, 5};
-    for (int p = 6; p <= 11; ++p) m.ucnt(q, a, p) = m.ucnt(q, a, from[p - 6]);
+    vhrow::set_side_u(m, q, a, m.u(q, a, kanch), w.h8, w.h7);
     const bool turned = m.hvr(k, hvp10) != 90.0;
-    for (int p : {1, 3, 5}) {
-        double v = 0;
-        int j = 0;
-        if (lower_at(m, q, m.ucnt(q, a, p), v, j)) m.vcnt(q, a, p) = v;
-        else if (p == 3 || !turned) outside(m, w, q, p, "lower");
-    }
-    for (int p : {9, 10, 11}) {
-        double v = 0;
-        int j = 0;
-        if (upper_at(m, q, m.ucnt(q, a, p), false, v, j)) m.vcnt(q, a, p) = v;
-        else if (p == 10 || !turned) outside(m, w, q, p, "upper");
-    }
+    int p = 0;
+    const char* surface = "";
+    if (!vhrow::crossing_heights(m, q, a, turned, p, surface)) outside(m, w, q, p, surface);
     vhrow::crossing_line(m, w.k, q, a, w.h8, turned, ul, vl);
 }
 

@@ -53,13 +53,6 @@ Row row_of(const Model& m, int k) {
     return w;
 }
 
-void set_side_u(Model& m, int q, int a, double u3, double l, double w7) {
-    const double u[5] = {u3 - l, u3 - w7, u3, u3 + w7, u3 + l};
-    for (int p = 1; p <= 5; ++p) m.ucnt(q, a, p) = u[p - 1];
-    const int from[6] = {1, 3, 5, 1, 3, 5};
-    for (int p = 6; p <= 11; ++p) m.ucnt(q, a, p) = m.ucnt(q, a, from[p - 6]);
-}
-
 void outside(const Model& m, int k, int q, int p, int a, const char* surface) {
     vhrow::fault(m, k, "point " + std::to_string(p) + " of the arm on rib " +
                            std::to_string(q) + " at anchor " + std::to_string(a) + ", " +
@@ -71,21 +64,11 @@ void outside(const Model& m, int k, int q, int p, int a, const char* surface) {
 void arm2(Model& m, const Row& w, int q, double l, Table3<double>& ul, Table3<double>& vl) {
     const int k = w.k, a = w.a;
     m.hvr(k, hvw19) = l;
-    set_side_u(m, q, a, m.u(q, a, kanch), l, w.w7);
+    vhrow::set_side_u(m, q, a, m.u(q, a, kanch), l, w.w7);
     const bool angled = m.hvr(k, hvp10) != 90.0;
-    int j = 0;
-    for (int p : {1, 3, 5}) {
-        double v = 0;
-        const bool used = p == 3 || !angled;
-        if (lower_at(m, q, m.ucnt(q, a, p), v, j)) m.vcnt(q, a, p) = v;
-        else if (used) outside(m, k, q, p, a, "lower");
-    }
-    for (int p : {9, 10, 11}) {
-        double v = 0;
-        const bool used = p == 10 || !angled;
-        if (upper_at(m, q, m.ucnt(q, a, p), false, v, j)) m.vcnt(q, a, p) = v;
-        else if (used) outside(m, k, q, p, a, "upper");
-    }
+    int p = 0;
+    const char* surface = "";
+    if (!vhrow::crossing_heights(m, q, a, angled, p, surface)) outside(m, k, q, p, a, surface);
     vhrow::crossing_line(m, k, q, a, l, angled, ul, vl);
 }
 
@@ -93,7 +76,7 @@ void arm2(Model& m, const Row& w, int q, double l, Table3<double>& ul, Table3<do
 // to 21 points into (ul, vl)(q, a, .).
 void arm3(Model& m, const Row& w, int q, double l, Table3<double>& ul, Table3<double>& vl) {
     const int k = w.k, a = w.a;
-    set_side_u(m, q, a, m.u(q, a, kanch), l, w.w7);
+    vhrow::set_side_u(m, q, a, m.u(q, a, kanch), l, w.w7);
     for (int p : {9, 10, 11}) {
         double v = 0;
         int j = 0;
