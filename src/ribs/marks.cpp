@@ -72,40 +72,46 @@ void rib_mark(Model& m, double x0, double y0, double u, double v) {
 void surface_marks(Model& m, int i, int surface, double x0, double y0) {
     int from = 0, to = 0;
     run_ends(m, i, surface, from, to);
-    const int dir = to >= from ? 1 : -1;
-    auto u = [&](int j) { return m.u(i, j, kprof); };
-    auto v = [&](int j) { return m.v(i, j, kprof); };
     const int count = m.nregmarks(i, surface);
     for (int k = 1; k <= count; ++k) {
-        const double d = static_cast<double>(static_cast<float>(k)) * m.dmarks;
-        double before = 0;
-        for (int j = from; j != to; j += dir) {
-            const double len = seg_len(m, i, kprof, j, j + dir);
-            const double after = before + len;
-            if (before <= d && d < after) {
-                const double t = (d - before) / len;
-                double qu = u(j) + t * (u(j + dir) - u(j));
-                double qv = v(j) + t * (v(j + dir) - v(j));
-                // Both surfaces take the slope of their segment read from the lower index.
-                const int lo = dir > 0 ? j : j - 1;
-                const double a = std::atan((v(lo + 1) - v(lo)) / (u(lo + 1) - u(lo)));
-                if (surface == 2 || qv < 0) {
-                    qu = qu + m.dinset * std::sin(a);
-                    qv = qv - m.dinset * std::cos(a);
-                }
-                if (surface == 1 && qv >= 0) {
-                    qu = qu - m.dinset * std::sin(a);
-                    qv = qv + m.dinset * std::cos(a);
-                }
-                rib_mark(m, x0, y0, qu, qv);
-                break;
-            }
-            before = after;
-        }
+        double qu = 0, qv = 0;
+        if (regular_mark_at(m, i, kprof, from, to, k, qu, qv)) rib_mark(m, x0, y0, qu, qv);
     }
 }
 
 }  // namespace
+
+bool regular_mark_at(const Model& m, int i, int stage, int from, int to, int k, double& qu,
+                     double& qv) {
+    const int dir = to >= from ? 1 : -1;
+    auto u = [&](int j) { return m.u(i, j, stage); };
+    auto v = [&](int j) { return m.v(i, j, stage); };
+    const double d = static_cast<double>(static_cast<float>(k)) * m.dmarks;
+    double before = 0;
+    for (int j = from; j != to; j += dir) {
+        const double len = seg_len(m, i, stage, j, j + dir);
+        const double after = before + len;
+        if (before <= d && d < after) {
+            const double t = (d - before) / len;
+            qu = u(j) + t * (u(j + dir) - u(j));
+            qv = v(j) + t * (v(j + dir) - v(j));
+            // Both runs take the slope of their segment read from the lower index.
+            const int lo = dir > 0 ? j : j - 1;
+            const double a = std::atan((v(lo + 1) - v(lo)) / (u(lo + 1) - u(lo)));
+            if (dir < 0 || qv < 0) {
+                qu = qu + m.dinset * std::sin(a);
+                qv = qv - m.dinset * std::cos(a);
+            }
+            if (dir > 0 && qv >= 0) {
+                qu = qu - m.dinset * std::sin(a);
+                qv = qv + m.dinset * std::cos(a);
+            }
+            return true;
+        }
+        before = after;
+    }
+    return false;
+}
 
 bool flat_tip(const Model& m) {
     const int n = m.nribs;

@@ -186,34 +186,13 @@ struct Place {
 // Regular marks every dmarks from one trailing edge, walking the segments from point first
 // towards point last, set off dinset into the seam allowance, off the sewn rib.
 void regular_marks(Model& m, const Cell& c, int first, int last, const Place& p) {
-    Stage s{m, c.i, kmidrib};
-    const int dir = last > first ? 1 : -1;
-    const bool upper_run = dir > 0;
+    const bool upper_run = last > first;
     long long needed = 0;
     const int count = midrib_mark_count(m, c.i, !upper_run, needed);
     for (int k = 1; k <= count; ++k) {
-        const double dist = static_cast<float>(k) * m.dmarks;
-        double before = 0;
-        for (int j = first; j != last; j += dir) {
-            const double len = s.seg(j, j + dir);
-            const double after = before + len;
-            if (before <= dist && dist < after) {
-                const double t = (dist - before) / len;
-                double pu = s.u(j) + t * (s.u(j + dir) - s.u(j));
-                double pv = s.v(j) + t * (s.v(j + dir) - s.v(j));
-                const double a = upper_run ? s.slope_angle(j, j + 1) : s.slope_angle(j - 1, j);
-                if (!upper_run || pv < 0) {
-                    pu = pu + m.dinset * std::sin(a);
-                    pv = pv - m.dinset * std::cos(a);
-                }
-                if (upper_run && pv >= 0) {
-                    pu = pu - m.dinset * std::sin(a);
-                    pv = pv + m.dinset * std::cos(a);
-                }
-                point(m, p.x0 + pu, p.y0 - p.h2 - pv, 7);
-            }
-            before = after;
-        }
+        double pu = 0, pv = 0;
+        if (regular_mark_at(m, c.i, kmidrib, first, last, k, pu, pv))
+            point(m, p.x0 + pu, p.y0 - p.h2 - pv, 7);
     }
 }
 

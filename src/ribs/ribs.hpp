@@ -77,6 +77,11 @@ int regular_mark_count(const Model& m, int i, int surface, long long& needed);
 // Marks every dmarks from one end of a line of length len, each short of the far end:
 // `needed` counts them all, the result stops at the limit of marks per seam line.
 int marks_along(double len, double dmarks, long long& needed);
+// The k-th regular mark of a run of row i in a stage, walked from point `from` towards `to`
+// (the upper run forward, the lower run back from its trailing edge): at k * dmarks along it,
+// set off dinset into the seam allowance, in (qu, qv); false when the run is shorter.
+bool regular_mark_at(const Model& m, int i, int stage, int from, int to, int k, double& qu,
+                     double& qv);
 // Whether the tip rib's profile has no height at all (then it takes no regular marks).
 bool flat_tip(const Model& m);
 
