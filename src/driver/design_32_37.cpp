@@ -4,6 +4,7 @@
 #include "driver/design_read.hpp"
 #include "records/errors.hpp"
 #include "driver/driver.hpp"
+#include "lines/lines.hpp"
 
 namespace cpw {
 
@@ -160,8 +161,7 @@ void check_path_types(Model& m) {
             for (int l = 1; l <= m.mc(p, j, mnlev); ++l) {
                 const int t = m.mc(p, j, mtype + l - 1);
                 if (t >= 1 && t <= m.ntypes) continue;
-                const std::string path = brake ? "brake path " + str(j)
-                                               : "path " + str(j) + " of plan " + str(p);
+                const std::string path = path_name(m, p, j);
                 throw RunError(r.name(), m.mc_line(p, j), brake ? "section 10 (brakes)"
                                                                 : "section 9 (line plans)",
                                path + ": level " + str(l) + " has line type " + str(t) +

@@ -8,6 +8,7 @@
 
 #include "driver/design_read.hpp"
 #include "driver/driver.hpp"
+#include "lines/lines.hpp"
 
 namespace cpw {
 
@@ -62,9 +63,7 @@ void check_path(Model& m, int p, int j, bool brake, const std::string& what) {
 
 // The name of path j of plan p in messages, with its line of the design file.
 std::string path_named(const Model& m, int p, int j) {
-    const std::string path =
-        p == m.ibplan ? "brake path " + str(j) : "path " + str(j) + " of plan " + str(p);
-    return path + " (line " + str(m.mc_line(p, j)) + ")";
+    return path_name(m, p, j) + " (line " + str(m.mc_line(p, j)) + ")";
 }
 
 // A line is keyed by (plan, level, order): the path rows naming one line must follow one

@@ -49,14 +49,7 @@ bool overflowed(const std::string& rec) {
 
 // Puts the last write's records again, with every number that came out as asterisks widened.
 [[gnu::noinline]] void widen_last(Drawing& d, std::string_view layout, std::span<const Item> all) {
-    std::vector<std::string> recs;
-    const std::string text = format(layout, all);
-    for (std::size_t start = 0;;) {
-        const std::size_t nl = text.find('\n', start);
-        recs.push_back(text.substr(start, nl == std::string::npos ? nl : nl - start));
-        if (nl == std::string::npos) break;
-        start = nl + 1;
-    }
+    std::vector<std::string> recs = format_records(layout, all);
     const std::vector<Descriptor> descs = descriptors(layout);
     if (recs.size() == all.size() && descs.size() >= all.size()) {
         for (std::size_t k = 0; k < all.size(); ++k) {

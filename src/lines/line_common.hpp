@@ -7,6 +7,7 @@
 #include <string>
 
 #include "records/errors.hpp"
+#include "lines/lines.hpp"
 #include "model/model.hpp"
 
 namespace cpw::lines {
@@ -91,11 +92,9 @@ inline std::string num(double v) {
 // A fault of path j of plan p, pointing at its row of the design file.
 [[noreturn]] inline void plan_fault(const Model& m, int p, int j, const std::string& what) {
     const bool brake = p == m.ibplan;
-    const std::string path =
-        brake ? "brake path " + std::to_string(j)
-              : "path " + std::to_string(j) + " of plan " + std::to_string(p);
     throw RunError("canopywrights.txt", j >= 1 ? m.mc_line(p, j) : 0,
-                   brake ? "section 10 (brakes)" : "section 9 (line plans)", path + ": " + what);
+                   brake ? "section 10 (brakes)" : "section 9 (line plans)",
+                   path_name(m, p, j) + ": " + what);
 }
 
 // Stops the run on a path row the line table cannot take: more than 4 levels, a pair beyond

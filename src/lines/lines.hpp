@@ -3,6 +3,8 @@
 // the line cascades from the karabiners up to the rib anchors with their loads, nodes, lengths
 // and elastic corrections, the brake lines, and the lines' weight, area and drag.
 
+#include <string>
+
 #include "model/model.hpp"
 
 namespace cpw {
@@ -27,5 +29,9 @@ void brake_lines(Model& m);
 // Per line its type's loops, weight, area, mid-point, Reynolds number and drag coefficient;
 // the totals totlen, totlenl, rmass, rarea, lmass, larea, the mass centre and cdlines.
 void line_characteristics(Model& m);
+
+// ---- shared with the readers
+// Path j of plan p as messages name it: "brake path 3" or "path 3 of plan 2".
+std::string path_name(const Model& m, int p, int j);
 
 }  // namespace cpw

@@ -95,3 +95,12 @@ P3 parent_end(const Model& m, int k, int level, int order, int first, int last) 
 }
 
 }  // namespace cpw::lines
+
+namespace cpw {
+
+std::string path_name(const Model& m, int p, int j) {
+    return p == m.ibplan ? "brake path " + std::to_string(j)
+                         : "path " + std::to_string(j) + " of plan " + std::to_string(p);
+}
+
+}  // namespace cpw
