@@ -203,7 +203,7 @@ void section35(Model& m) {
     Reader& r = m.design;
     begin_section(m, "section 35 (equilibrium)", 3);
     r.read({&m.equil_on}, "the equilibrium switch");
-    check_flag(r, m.equil_on, "the equilibrium switch");
+    // A switch other than 1 reads nothing more and leaves its part off.
     if (m.equil_on == 1) {
         struct Item {
             double* v;
@@ -251,7 +251,7 @@ void section36(Model& m) {
     Reader& r = m.design;
     begin_section(m, "section 36 (XFLR5 export)", 3);
     r.read({&m.xflr5_on}, "the XFLR5 switch");
-    check_flag(r, m.xflr5_on, "the XFLR5 switch");
+    // A switch other than 1 reads nothing more and leaves its part off.
     if (m.xflr5_on == 1) {
         std::string label;
         int unused = 0;

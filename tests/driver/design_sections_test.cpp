@@ -407,6 +407,23 @@ TEST(DesignSections, ValuesWithAMeaningOfTheirOwnAreRead) {
     EXPECT_EQ(c->sep_f1, 0.0);
     EXPECT_EQ(c->sep_f6, 0.0);
 
+    // Switches other than 0 and 1 (and a rod layout past 2) read nothing more: the section
+    // after each reads from its own first line.
+    auto e = model();
+    read(*e, text({{21, "21. JONCS\nt\nt\n3\n"},
+                   {22, "22. NOSE MYLARS\nt\nt\n2\n"},
+                   {26, "26. GLUE VENTS\nt\nt\n2\n"},
+                   {27, "27. SPECIAL WINGTIP\nt\nt\n-1\n"},
+                   {28, "28. CALAGE VARIATION\nt\nt\n2\n"},
+                   {31, "31. NEW SKIN TENSION\nt\nt\n2\n"},
+                   {32, "32. PART SEPARATION\nt\nt\n0\n"},
+                   {35, "35. EQUILIBRIUM\nt\nt\n3\n"},
+                   {36, "36. XFLR5\nt\nt\n2\n"}}));
+    EXPECT_EQ(e->nblocs, 0);
+    EXPECT_EQ(e->nmylar, 0);
+    EXPECT_EQ(e->equil_on, 3);
+    EXPECT_EQ(e->sep_f1, 1.0);
+
     // No path has four levels: their ramification distances are not held to the line height.
     auto d = model();
     read(*d, text({{11, "11. RAMIFICATIONS\nt\nt\n3 40\n4 900 800\n3 50\n4 70 760\n"}}));
