@@ -27,6 +27,14 @@ void check_anchor(Reader& r, double v, const std::string& what) {
 
 void diagonal_row(Model& m, int j, long rib_r);
 
+// A height given as % of the way from the lower to the upper surface: outside 0 to 100 the line
+// leaves the profile.
+void check_in_profile(Reader& r, double pct, const std::string& what) {
+    if (pct >= 0 && pct <= 100) return;
+    r.fail(what + " is " + str(pct) + " % of the way from the lower to the upper surface; "
+           "expected 0 to 100, inside the profile");
+}
+
 // A type-6 line runs from its start towards the nose to its end towards the tail: what is
 // wrong with its extents e1, e2 on `rib`, or nothing.
 std::string line_extents(double e1, double e2, const std::string& rib) {
@@ -78,6 +86,7 @@ void check_row(Model& m, int j) {
                 r.fail(what + ": the half widths of the three-cell VH rib are " +
                        str(m.hvr(j, hvp7)) + " and " + str(m.hvr(j, hvp8)) +
                        "; both must be more than 0");
+            check_in_profile(r, m.hvr(j, hvp9), what + ": the height of the crossing line");
             break;
         }
         case 6: {
@@ -85,6 +94,9 @@ void check_row(Model& m, int j) {
             check_rib(m, r, whole_part(m.hvr(j, hvp8)), what + ": the second rib");
             const std::string bad = line_extents(m.hvr(j, hvp6), m.hvr(j, hvp7), "first rib");
             if (!bad.empty()) r.fail(what + ": " + bad);
+            check_in_profile(r, m.hvr(j, hvp5), what + ": the height of the line on the first rib");
+            check_in_profile(r, m.hvr(j, hvp10),
+                             what + ": the height of the line on the second rib");
             // Columns 11 and 12 are checked once the whole row is read.
             break;
         }

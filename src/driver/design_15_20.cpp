@@ -66,10 +66,8 @@ void colour_section(Model& m, ColourTables t, std::string_view section,
                            " (an integer and four reals)");
             }
         }
-    } else if (t.ncol < -2) {
-        r.fail("the number of colour groups is " + str(t.ncol) +
-               "; expected a count, 0 or -1 for none, or -2 for four-value marks");
     }
+    // 0, -1 and any count below -2 read nothing more.
     section_read(m, message);
 }
 
@@ -145,8 +143,9 @@ void section20(Model& m) {
                 &m.typm6(j)},
                "mark kind " + str(j) +
                    " (a label, the drawn shape and two sizes, the cutting shape and two sizes)");
+        // A zero or negative size is drawn as it stands (a negative one turns the mark over).
         for (double v : {m.typm2(j), m.typm3(j), m.typm5(j), m.typm6(j)})
-            check_real(r, v, 0, 1000, "a size of mark kind " + str(j) + " in mm");
+            check_real(r, v, -1000, 1000, "a size of mark kind " + str(j) + " in mm");
     }
     section_read(m, "20-DXF mark types read");
 }

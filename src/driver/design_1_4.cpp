@@ -52,6 +52,8 @@ void washin_law(Model& m, int law_line) {
                 "washin law " + std::to_string(m.iwashin) +
                     " spreads the washin by the chord lost from rib 1 to the tip rib, but their "
                     "chords are equal; give washin law 0 (washin per rib) or chords that differ");
+    // Any other law leaves every rib's washin at 0.
+    if (m.iwashin < 0 || m.iwashin > 2) return;
     for (int i = 1; i <= m.nribs; ++i) {
         const double ci = R(i, chord);
         if (m.iwashin == 0)
@@ -98,11 +100,6 @@ void section_1(Model& m) {
     }
     check_angle(r, m.washin_tip, 90, "the tip washin");
     check_angle(r, m.washinc, 90, "the centre washin");
-    if (m.iwashin < 0 || m.iwashin > 2)
-        stop_at(r, law_line,
-                "washin law " + std::to_string(m.iwashin) +
-                    " is unknown; expected 0 (washin per rib), 1 (tip washin spread by the chord) "
-                    "or 2 (centre washin to tip washin)");
     r.skip();
     r.read({Text{&m.wtype, 2}, &m.ssflag}, "the wing type and the single-skin flag");
     r.skip(2);
@@ -167,6 +164,13 @@ void section_2(Model& m) {
         check_real(r, R(i, ventini), -100, 100,
                    rib + ": the air-inlet start in % of chord (below 0 on the upper surface)");
         check_percent(r, R(i, ventfin), rib + ": the air-inlet end in % of chord");
+        // On the lower surface the inlet runs from its start back to its end; a start below 0
+        // lies on the upper surface, ahead of any end.
+        if (R(i, ventini) > R(i, ventfin))
+            r.fail(rib + ": the air-inlet start " + str(R(i, ventini)) +
+                   " % of chord lies behind its end " + str(R(i, ventfin)) +
+                   " %; the inlet runs from its start towards the trailing edge, so the start "
+                   "must not exceed the end");
         if (R(i, ventopen) != 0.0 && R(i, ventopen) != 1.0)
             r.fail(rib + ": the inlet switch is " + str(R(i, ventopen)) +
                    "; expected 0 (closed) or 1 (open)");
@@ -195,9 +199,9 @@ void section_3(Model& m) {
                           rib_what("rib ", i) + ": anchor " + char('A' + k) + " in % of chord");
         // The anchor loops and the load shares run over the rows A to F a rib has.
         const double na = R(i, nanchor);
-        if (!(na > -1.0 && na < 7.0))
+        if (!(is_whole(na) && na >= 0 && na <= max_anchors))
             r.fail(rib_what("rib ", i) + " has " + str(na) +
-                   " anchor rows; a rib has 0 to 6 (A to F)");
+                   " anchor rows; the count is a whole number, 0 to 6 (A to F)");
     }
     const int n = m.nribs;
     for (int c = nanchor; c <= anchpct + 5; ++c) R(n + 1, c) = R(n - 1, c);
@@ -247,12 +251,14 @@ void section_4(Model& m) {
             r.fail(group + " gives " + std::to_string(n) + " holes; expected 0 to " +
                    std::to_string(max_holes) + ", the limit is " + std::to_string(max_holes) +
                    " holes per rib");
+        int line_of[max_holes + 1] = {};
         for (int h = 1; h <= n; ++h) {
             r.read({&H(r1, h, htype), &H(r1, h, hxpct), &H(r1, h, hypct), &H(r1, h, hwidth),
                     &H(r1, h, hheight), &H(r1, h, hangle), &H(r1, h, hradius),
                     &H(r1, h, hextra)},
                    "hole " + std::to_string(h) + " of " + group);
             H(r1, h, hnhol) = n;
+            line_of[h] = r.last_line();
             const std::string hole = "hole " + std::to_string(h) + " of " + group;
             check_percent(r, H(r1, h, hxpct), hole + ": x in % of chord");
             check_real(r, H(r1, h, hypct), -100, 100, hole + ": y in % of chord");
@@ -266,6 +272,7 @@ void section_4(Model& m) {
         for (int rr = r1; rr <= r2; ++rr)
             for (int h = 1; h <= n; ++h) {
                 for (int f = hnhol; f <= htype; ++f) H(rr, h, f) = H(r1, h, f);
+                m.hol_line(rr, h) = line_of[h];
                 if (H(rr, h, htype) == 11.0) {
                     m.hole11_rib = rr;
                     m.hole11_n = n;

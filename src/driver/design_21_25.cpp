@@ -84,10 +84,8 @@ void section21(Model& m) {
             read_group_count(r, m.bloc_ngr(b), "bloc " + str(b));
             read_rod_groups(m, b);
         }
-    } else {
-        r.fail("the rod layout is " + str(m.jonc_type) +
-               "; expected 0 (no rods), 1 (one bloc) or 2 (blocs with types)");
     }
+    // Any other layout reads nothing more.
     section_read(m, "21-Joncs definition read");
 }
 
@@ -95,7 +93,7 @@ void section22(Model& m) {
     Reader& r = m.design;
     begin_section(m, "section 22 (nose mylars)", 3);
     r.read({&m.mylar_on}, "the nose-mylar switch");
-    check_flag(r, m.mylar_on, "the nose-mylar switch");
+    // A switch other than 1 reads nothing more and leaves its part off.
     m.nmylar = 0;
     if (m.mylar_on == 1) {
         r.read({&m.nmylar}, "the number of mylar groups");

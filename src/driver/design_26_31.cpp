@@ -15,7 +15,7 @@ void section26(Model& m) {
     Reader& r = m.design;
     begin_section(m, "section 26 (glue vents)", 3);
     r.read({&m.gluevents}, "the vent-type switch");
-    check_flag(r, m.gluevents, "the vent-type switch");
+    // A switch other than 1 reads nothing more and leaves its part off.
     if (m.gluevents == 1) {
         for (int i = 1; i <= m.nribs; ++i) {
             const std::string what = "the vent of the cell on rib " + str(i);
@@ -56,7 +56,7 @@ void section27(Model& m) {
     Reader& r = m.design;
     begin_section(m, "section 27 (special wingtip)", 3);
     r.read({&m.wingtip_on}, "the special-wingtip switch");
-    check_flag(r, m.wingtip_on, "the special-wingtip switch");
+    // A switch other than 1 reads nothing more and leaves its part off.
     if (m.wingtip_on == 1) {
         std::string label;
         r.read({Text{&label, 50}, &m.tip_le_ang}, "the leading-edge angle (a label and degrees)");
@@ -82,7 +82,7 @@ void section28(Model& m) {
     Reader& r = m.design;
     begin_section(m, "section 28 (calage variation)", 3);
     r.read({&m.calvar_on}, "the calage-variation switch");
-    check_flag(r, m.calvar_on, "the calage-variation switch");
+    // A switch other than 1 reads nothing more and leaves its part off.
     if (m.calvar_on == 1) {
         r.read({&m.calvar_nr}, "the number of risers in the tables");
         check_range(r, m.calvar_nr, 2, 4, "the number of risers in the tables",
@@ -178,7 +178,7 @@ void section29(Model& m) {
             r.read({Text{&label, 50}, &m.print3d(j, 1), &m.print3d(j, 2), &m.print3d(j, 3),
                     &m.print3d(j, 4)},
                    what + " (a label and four integers)");
-            check_flag(r, m.print3d(j, 1), what + ": its switch");
+            // A switch other than 1 leaves the output off.
         }
     }
     m.shaping3d = 1;
@@ -212,7 +212,7 @@ void section31(Model& m) {
     Reader& r = m.design;
     begin_section(m, "section 31 (new skin tension)", 3);
     r.read({&m.skinnew_on}, "the per-rib skin-tension switch");
-    check_flag(r, m.skinnew_on, "the per-rib skin-tension switch");
+    // A switch other than 1 reads nothing more and leaves its part off.
     if (m.skinnew_on == 1) {
         int ngroups = 0;
         r.read({&ngroups}, "the number of skin-tension groups");

@@ -16,16 +16,19 @@ void section32(Model& m) {
     Reader& r = m.design;
     begin_section(m, "section 32 (part separation)", 3);
     r.read({&m.sep_on}, "the part-separation switch");
-    check_flag(r, m.sep_on, "the part-separation switch");
     double* f[6] = {&m.sep_f1, &m.sep_f2, &m.sep_f3, &m.sep_f4, &m.sep_f5, &m.sep_f6};
     if (m.sep_on == 0) {
         for (double* p : f) *p = 1.0;
+    } else if (m.sep_on != 1) {
+        // Any other switch reads nothing more and leaves every factor 0.
+        for (double* p : f) *p = 0.0;
     } else {
         std::string label, w1, w2;
         for (int k = 0; k < 6; ++k) {
             r.read({Text{&label, 50}, f[k]},
                    "part-separation factor " + str(k + 1) + " (a label and a real)");
-            check_positive(r, *f[k], 100, "part-separation factor " + str(k + 1));
+            // 0 is a layout too: the steps it scales shrink to nothing.
+            check_real(r, *f[k], 0, 100, "part-separation factor " + str(k + 1));
         }
         for (int k = 1; k <= 4; ++k) r.read({Text{&w1, 50}, Text{&w2, 50}}, "two words");
     }
@@ -200,7 +203,7 @@ void section35(Model& m) {
     Reader& r = m.design;
     begin_section(m, "section 35 (equilibrium)", 3);
     r.read({&m.equil_on}, "the equilibrium switch");
-    check_flag(r, m.equil_on, "the equilibrium switch");
+    // A switch other than 1 reads nothing more and leaves its part off.
     if (m.equil_on == 1) {
         struct Item {
             double* v;
@@ -248,7 +251,7 @@ void section36(Model& m) {
     Reader& r = m.design;
     begin_section(m, "section 36 (XFLR5 export)", 3);
     r.read({&m.xflr5_on}, "the XFLR5 switch");
-    check_flag(r, m.xflr5_on, "the XFLR5 switch");
+    // A switch other than 1 reads nothing more and leaves its part off.
     if (m.xflr5_on == 1) {
         std::string label;
         int unused = 0;

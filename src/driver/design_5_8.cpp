@@ -87,6 +87,7 @@ void section8(Model& m) {
     check_positive(r, m.riser_length, max_cm, "the riser length in cm");
     r.skip();
     r.read({&m.line_height}, "the line height without risers in cm");
+    m.line_height_line = r.last_line();
     check_real(r, m.line_height, 1, max_cm, "the line height without risers in cm");
     m.line_height *= m.wscale;
     r.skip();

@@ -9,6 +9,7 @@
 #include "driver/design_read.hpp"
 #include "driver/driver.hpp"
 #include "lines/lines.hpp"
+#include "records/errors.hpp"
 
 namespace cpw {
 
@@ -264,6 +265,36 @@ void section10(Model& m) {
     section_read(m, "10-Brakes read");
 }
 
+// The branch nodes of 3- and 4-level paths sit the ramification distances below the anchors'
+// targets, stepped down from the riser tops: a distance longer than the line height puts a node
+// below the karabiners. Only rows that some path uses are held to it.
+void ramifications_below_wing(Model& m, const int (&row_line)[5]) {
+    bool used[5] = {};
+    for (int p = 1; p <= m.nplans + 1; ++p) {
+        const bool brake = p == m.ibplan;
+        for (int j = 1; j <= m.npaths(p); ++j) {
+            const int nlev = m.mc(p, j, 1);
+            if (nlev == 3 || nlev == 4) used[(brake ? 2 : 0) + nlev - 2] = true;
+        }
+    }
+    const char* rows[5] = {"", "3-level lines", "4-level lines", "3-level brakes",
+                           "4-level brakes"};
+    for (int k = 1; k <= 4; ++k) {
+        if (!used[k]) continue;
+        for (int h = 1; h <= (k % 2 == 0 ? 2 : 1); ++h) {
+            const double d = h == 1 ? m.ram_h1(k) : m.ram_h2(k);
+            if (!(d > m.line_height)) continue;
+            throw RunError(m.design.name(), row_line[k], m.design.section,
+                           std::string("the ") + (h == 1 ? "first" : "second") +
+                               " ramification distance of " + rows[k] + ", " + str(d) +
+                               " cm, is longer than the line height " + str(m.line_height) +
+                               " cm (section 8, line " + str(m.line_height_line) +
+                               "), so its node would lie below the karabiners; one of the two "
+                               "must change (both in cm as scaled by the wing scale)");
+        }
+    }
+}
+
 void section11(Model& m) {
     Reader& r = m.design;
     begin_section(m, "section 11 (ramifications)", 3);
@@ -272,21 +303,27 @@ void section11(Model& m) {
         for (double h : {m.ram_lev(k), m.ram_h1(k), m.ram_h2(k)})
             check_real(r, h, -max_cm, max_cm, "a ramification height in cm");
     };
+    int row_line[5] = {};
     r.read({&m.ram_lev(1), &m.ram_h1(1)}, "the ramification of 3-level lines (two reals)");
+    row_line[1] = r.last_line();
     heights(1);
     r.read({&m.ram_lev(2), &m.ram_h1(2), &m.ram_h2(2)},
            "the ramifications of 4-level lines (three reals)");
+    row_line[2] = r.last_line();
     heights(2);
     r.read({&m.ram_lev(3), &m.ram_h1(3)}, "the ramification of 3-level brakes (two reals)");
+    row_line[3] = r.last_line();
     heights(3);
     r.read({&m.ram_lev(4), &m.ram_h1(4), &m.ram_h2(4)},
            "the ramifications of 4-level brakes (three reals)");
+    row_line[4] = r.last_line();
     heights(4);
     for (int k = 1; k <= 4; ++k) {
         m.ram_lev(k) *= m.wscale;
         m.ram_h1(k) *= m.wscale;
         m.ram_h2(k) *= m.wscale;
     }
+    ramifications_below_wing(m, row_line);
     section_read(m, "11-Ramifications read");
 }
 

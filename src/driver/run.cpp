@@ -41,6 +41,7 @@ void phases(Model& m) {
     first_computations(m);
     planform(m);
     ribs3d(m);
+    holes_in_profiles(m);
     // 8. rib patterns: first pass, holes, rods and mylars, cutting copy
     ribs_first(m);
     ribs_cut(m);

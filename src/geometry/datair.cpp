@@ -139,6 +139,20 @@ void open_airfoil(Model& m, int i, Reader& file) {
     }
 }
 
+void check_airfoil_point(Model& m, int i, int j, const Reader& file) {
+    const double u = m.u(i, j, kfile), v = m.v(i, j, kfile);
+    if (!(std::fabs(u) <= max_airfoil_coord && std::fabs(v) <= max_airfoil_coord))
+        file.fail("point " + std::to_string(j) + " (" + pct(u) + ", " + pct(v) +
+                  ") lies more than " + pct(max_airfoil_coord) +
+                  " chords from the nose; airfoil coordinates are in chords (0 to 1 along it)");
+    // A point written twice leaves a segment of no length, which has no direction to offset
+    // the seams along; dropping it would change the point count its neighbours share.
+    if (j >= 2 && u == m.u(i, j - 1, kfile) && v == m.v(i, j - 1, kfile))
+        file.fail("point " + std::to_string(j) + " (" + pct(u) + ", " + pct(v) +
+                  ") repeats point " + std::to_string(j - 1) +
+                  "; every point of a contour must differ from the one before");
+}
+
 int datpoints(Model& m, int i, Reader& file, bool trace) {
     const std::string name = file.name();
     file.section = "airfoil of " + rib_name(i);
@@ -155,7 +169,10 @@ int datpoints(Model& m, int i, Reader& file, bool trace) {
                            rib_name(i) + ": more than " + std::to_string(max_points) +
                                " points; a rib holds at most " + std::to_string(max_points) +
                                " contour points");
-        if (more) file.read({&m.u(i, j, kfile), &m.v(i, j, kfile)}, "the x and y of a point");
+        if (more) {
+            file.read({&m.u(i, j, kfile), &m.v(i, j, kfile)}, "the x and y of a point");
+            check_airfoil_point(m, i, j, file);
+        }
         if (trace) {
             // The trace shows the slot after the last point as the store holds it.
             const double uj = j <= max_points ? m.u(i, j, kfile) : 0.0;

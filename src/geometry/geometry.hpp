@@ -13,6 +13,11 @@ namespace cpw {
 // Opens rib i's airfoil file, airfoil_file(i) trimmed; a file that cannot be opened is an error
 // naming the rib and the file (it is never created).
 void open_airfoil(Model& m, int i, Reader& file);
+// Stops at the file's line unless point j of rib i, just read into stage kfile, lies within
+// max_airfoil_coord chords of the nose and differs from point j-1.
+void check_airfoil_point(Model& m, int i, int j, const Reader& file);
+// Coordinates of an airfoil file are in chords; no section reaches this far from its nose.
+constexpr double max_airfoil_coord = 10.0;
 // datair: reads rib i's "dat" airfoil (a header line, then x y pairs to the end of the file)
 // into u, v stage kfile, puts contour points on the air-inlet ends ventini, ventfin (% of
 // chord), sets np(i,1..4) and traces every value and decision on the console.

@@ -52,9 +52,9 @@ void targets(Model& m) {
                 mode == 1 ? "by chord (weighting 1), but the chords of its anchors' ribs add up "
                             "to 0"
                 : mode == 2 ? "by chord and load weight (weighting 2), but its anchors' ribs "
-                              "all have load weight 0 in section 1"
+                              "all have load weight 0 in section 2"
                             : "by their loads (weighting 3), but its anchors carry no load: "
-                              "their ribs have load weight 0 in section 1, or the load of "
+                              "their ribs have load weight 0 in section 2, or the load of "
                               "section 18 is 0";
             plan_fault(m, p, m.corda(k, cpath),
                        "line " + std::to_string(l) + " " + std::to_string(o) +

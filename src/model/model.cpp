@@ -44,6 +44,7 @@ Model::Model() {
     tesse3d.reset("tesse3d", {{1, 3}, ribs, pts, {1, max_stages}}, {3, 2, 0, 1});
     zinf.reset("zinf", {ribs, {1, 100}});
     hol.reset("hol", {ribs, {1, max_holes}, {1, 20}});
+    hol_line.reset("hol_line", {ribs, {1, max_holes}});
     typm1.reset("typm1", {{1, max_mark_kinds}});
     typm2.reset("typm2", {{1, max_mark_kinds}});
     typm3.reset("typm3", {{1, max_mark_kinds}});

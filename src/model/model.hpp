@@ -125,6 +125,7 @@ struct Model {
     double calage_pct = 0.0;    // pilot centring, % of the central chord
     double riser_length = 0.0;  // cm, not scaled
     double line_height = 0.0;   // cm without risers, times wscale
+    int line_height_line = 0;   // its design-file line, for messages
     double karab_dist = 0.0;    // cm between the main karabiners, not scaled
     // section 9 (line plans); plan nplans+1 is the brake plan
     double lines_mode = 0.0;    // weighting of the line centroids, 0 to 3
@@ -217,6 +218,7 @@ struct Model {
     Table4<double> tesse3d;                 // (1..3, 0..100, 1..500, 1..99)
     Table2<double> zinf;                    // (0..100, 1..100)
     Table3<double> hol;                     // holes (0..100, 1..20, 1..20)
+    Table2<int> hol_line;                   // design-file line of each rib's hole row
     Table1<int> typm1, typm4;               // mark-type table (1..50)
     Table1<double> typm2, typm3, typm5, typm6;
     Table2<int> print3d;                    // 3D output table (1..5, 1..5)

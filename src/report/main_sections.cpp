@@ -76,31 +76,36 @@ void section1(Model& m) {
     f.free({});
     f.free({"1. MAIN PARAMETERS:"});
     f.free({dashes49});
-    f.write("(A,1x,F5.2,A,F6.1,A)", {"Flat area = ", sf, " m2 ", sf * ft2_per_m2, " ft2"});
-    f.write("(A,1x,F5.2,A,F6.1,A)", {"Flat span = ", bf, " m  ", bf / m_per_ft, " ft"});
-    put(m, "(A,3x,F4.2)", {"Flat A/R = ", ratio(bf * bf, sf)});
+    // Every figure here may outgrow its field (a cargo canopy of 100 m2, a tip vaulted below
+    // the centre): it then takes the field that holds it.
+    auto fig = [&](std::string_view layout, std::initializer_list<Item> items,
+                   std::initializer_list<int> wide) { put_lengths(m, f, layout, items, wide); };
+    fig("(A,1x,F5.2,A,F6.1,A)", {"Flat area = ", sf, " m2 ", sf * ft2_per_m2, " ft2"}, {1, 3});
+    fig("(A,1x,F5.2,A,F6.1,A)", {"Flat span = ", bf, " m  ", bf / m_per_ft, " ft"}, {1, 3});
+    fig("(A,3x,F4.2)", {"Flat A/R = ", ratio(bf * bf, sf)}, {1});
     f.free({});
-    f.write("(A,1x,F5.2,A,F6.1,A)", {"Projected area = ", sp, " m2 ", sp * ft2_per_m2, " ft2"});
-    f.write("(A,1x,F5.2,A,F6.1,A)", {"Projected span = ", bp, " m  ", bp / m_per_ft, " ft"});
-    put(m, "(A,1x,F4.2)", {"Projected A/R =   ", ratio(bp * bp, sp)});
-    put(m, "(A,5x,F5.2)", {"Flattening = ", ratio(sf - sp, sf)});
+    fig("(A,1x,F5.2,A,F6.1,A)", {"Projected area = ", sp, " m2 ", sp * ft2_per_m2, " ft2"},
+        {1, 3});
+    fig("(A,1x,F5.2,A,F6.1,A)", {"Projected span = ", bp, " m  ", bp / m_per_ft, " ft"}, {1, 3});
+    fig("(A,1x,F4.2)", {"Projected A/R =   ", ratio(bp * bp, sp)}, {1});
+    fig("(A,5x,F5.2)", {"Flattening = ", ratio(sf - sp, sf)}, {1});
     f.free({});
     f.write("(A)", {"More geometric parameters:"});
-    f.write("(A,1x,F5.2,A)", {"Vault arrow = ", arrow, " m"});
+    fig("(A,1x,F5.2,A)", {"Vault arrow = ", arrow, " m"}, {1});
     // A flat vault has no arrow to compare the span with.
-    put(m, "(A,1x,F5.2)", {"Proj_span/arrow = ", ratio(bp, arrow)});
-    f.write("(A,1x,F5.2,A)",
-            {"Line heigth (included risers) = ", (m.riser_length + m.line_height) / 100, " m"});
-    put(m, "(A,1x,F5.2)", {"Proj_span/Line_heigth = ", ratio(bp * 100, m.line_height)});
-    f.write("(A,2x,F5.2,A)", {"Karabiners - wingtip = ", dk, " m"});
-    put(m, "(A,1x,F5.2)", {"Proj_span/(Karabiners - wingtip) = ", ratio(bp, dk)});
+    fig("(A,1x,F5.2)", {"Proj_span/arrow = ", ratio(bp, arrow)}, {1});
+    fig("(A,1x,F5.2,A)",
+        {"Line heigth (included risers) = ", (m.riser_length + m.line_height) / 100, " m"}, {1});
+    fig("(A,1x,F5.2)", {"Proj_span/Line_heigth = ", ratio(bp * 100, m.line_height)}, {1});
+    fig("(A,2x,F5.2,A)", {"Karabiners - wingtip = ", dk, " m"}, {1});
+    fig("(A,1x,F5.2)", {"Proj_span/(Karabiners - wingtip) = ", ratio(bp, dk)}, {1});
     f.free({});
-    f.write("(A,F5.2,A)",
-            {"Planform geometric center of gravity at ", m.cg_pct, " % from leading edge"});
+    fig("(A,F5.2,A)",
+        {"Planform geometric center of gravity at ", m.cg_pct, " % from leading edge"}, {1});
     f.write("(A)", {"Wing 3d estimated mass center:"});
-    f.write("(A3,F7.2,x,A2)", {"x= ", m.wcgx, "cm"});
-    f.write("(A3,F7.2,x,A2)", {"y= ", m.wcgy, "cm"});
-    f.write("(A3,F7.2,x,A2)", {"z= ", m.wcgz, "cm"});
+    fig("(A3,F7.2,x,A2)", {"x= ", m.wcgx, "cm"}, {1});
+    fig("(A3,F7.2,x,A2)", {"y= ", m.wcgy, "cm"}, {1});
+    fig("(A3,F7.2,x,A2)", {"z= ", m.wcgz, "cm"}, {1});
 }
 
 void section2(Model& m) {

@@ -29,9 +29,9 @@ inline void put(Model& m, std::string_view layout, std::initializer_list<Item> i
     m.report.record(format_fitted(layout, items, {}, missing, &m.not_computed));
 }
 
-// The same for a record of the lengths a workshop cuts from, to the report or the lines list:
-// the items at positions `lengths` (from 0) take the narrowest field that holds them when
-// theirs is too narrow.
+// The same for a record of the lengths a workshop cuts from, to the report or the lines list,
+// and of the wing's main figures: the items at positions `lengths` (from 0) take the narrowest
+// field that holds them when theirs is too narrow.
 inline void put_lengths(Model& m, RecordFile& f, std::string_view layout,
                         std::initializer_list<Item> items, std::initializer_list<int> lengths) {
     f.record(format_fitted(layout, items, lengths, not_computed_text, &m.not_computed));

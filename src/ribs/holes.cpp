@@ -2,10 +2,12 @@
 // of the rib's chord from a reference point.
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "dxf/dxf.hpp"
+#include "records/errors.hpp"
 #include "ribs/rib_common.hpp"
 #include "ribs/ribs.hpp"
 
@@ -143,6 +145,76 @@ std::string hole_fault(const Model& m, int type, double w, double h, double angl
         return "has its corners on one line (a corner of 0 or 180 degrees), so a corner arc "
                "cannot be drawn";
     return {};
+}
+
+namespace {
+
+// The outline of hole h of rib i in the rib's profile frame (y up), as rib_holes draws it.
+std::vector<Pt> hole_outline(const Model& m, int i, int h) {
+    const double c = m.rib(i, chord);
+    const int type = static_cast<int>(m.hol(i, h, htype));
+    const Pt p{m.hol(i, h, hxpct) * c / 100, m.hol(i, h, hypct) * c / 100};
+    const double w = m.hol(i, h, hwidth) * c / 100;
+    const double ht = m.hol(i, h, hheight) * c / 100;
+    const double r = m.hol(i, h, hradius) * c / 100;
+    const double angle = m.hol(i, h, hangle);
+    std::vector<Pt> pts;
+    if (type == hole_ellipse) {
+        // The drawing turns the ellipse on the sheet, whose y runs down.
+        const double ct = std::cos(angle), st = std::sin(angle);
+        for (int k = 1; k <= 40; ++k) {
+            const double t = static_cast<double>(static_cast<float>(k - 1) / 39.0f) * 2 * m.pi;
+            pts.push_back({p.x + w * std::cos(t) * ct - ht * std::sin(t) * st,
+                           p.y - w * std::cos(t) * st - ht * std::sin(t) * ct});
+        }
+    } else if (type == hole_triangle && w != 0) {
+        pts = triangle(m, p, w, ht, r, angle);
+    } else if (type == hole_quad && w != 0) {
+        pts = quadrilateral(m, p, w, ht, r, angle);
+    }
+    return pts;
+}
+
+// Inside the closed contour of rib i's profile, points 1..np(i,1) (even-odd rule).
+bool in_profile(const Model& m, int i, Pt q) {
+    const int n = m.np(i, np_total);
+    bool inside = false;
+    for (int j = 1, k = n; j <= n; k = j++) {
+        const double xj = m.u(i, j, kprof), yj = m.v(i, j, kprof);
+        const double xk = m.u(i, k, kprof), yk = m.v(i, k, kprof);
+        if ((yj > q.y) != (yk > q.y) && q.x < xk + (q.y - yk) * (xj - xk) / (yj - yk))
+            inside = !inside;
+    }
+    return inside;
+}
+
+std::string cm(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.2f", v);
+    return buf;
+}
+
+}  // namespace
+
+void holes_in_profiles(const Model& m) {
+    for (int i = 1; i <= m.nribs; ++i) {
+        const int nh = static_cast<int>(m.hol(i, 1, hnhol));
+        for (int h = 1; h <= nh; ++h) {
+            for (const Pt& q : hole_outline(m, i, h)) {
+                if (in_profile(m, i, q)) continue;
+                const int type = static_cast<int>(m.hol(i, h, htype));
+                const char* shape = type == hole_ellipse    ? "an ellipse"
+                                    : type == hole_triangle ? "a rounded triangle"
+                                                            : "a rounded quadrilateral";
+                throw RunError("canopywrights.txt", m.hol_line(i, h), "section 4 (holes)",
+                               "hole " + std::to_string(h) + " of rib " + std::to_string(i) +
+                                   ", " + shape + ", leaves the rib's profile: its outline "
+                                   "passes through (" + cm(q.x) + ", " + cm(q.y) +
+                                   ") cm from the nose, outside the airfoil; a hole must lie "
+                                   "inside the profile it is cut from");
+            }
+        }
+    }
 }
 
 void rib_holes(Model& m, int i, double x0, double y0, int colour) {

@@ -38,6 +38,8 @@ void partial_midrib(Model& m, int i, double x0, double y0);
 // Lightening holes of types 1 (ellipse), 3 (rounded triangle) and 4 (rounded quadrilateral) of
 // rib i at origin (x0, y0) in the colour; other types, and shapes of no width, draw nothing.
 void rib_holes(Model& m, int i, double x0, double y0, int colour);
+// Stops at a hole's row of section 4 when its outline leaves its rib's profile (stage kprof).
+void holes_in_profiles(const Model& m);
 // Why a hole of the type with width w, height h (cm) and side angle (degrees) cannot be drawn
 // (a rounded triangle or quadrilateral of no width or height, or a triangle with a corner of 0
 // or 180 degrees); empty when it can, and for every other type.

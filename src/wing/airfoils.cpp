@@ -45,6 +45,7 @@ void readtxt(Model& m, int i, Reader& file, double vfactor) {
         file.read({&m.u(i, j, kfile), &m.v(i, j, kfile)},
                   "point " + std::to_string(j) + " of " + std::to_string(n[1]));
         m.v(i, j, kfile) = m.v(i, j, kfile) * vfactor;
+        check_airfoil_point(m, i, j, file);
     }
     for (int c = np_total; c <= np_nlower; ++c) m.np(i, c) = n[c];
 }

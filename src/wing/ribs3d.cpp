@@ -218,9 +218,11 @@ void ribs3d(Model& m) {
         m.np(i, np_le) = 0;
         place(m, i);
         if (i <= n && m.np(i, np_le) == 0)
-            throw RunError(trimmed(m.airfoil_file[i]), 0, "airfoil of rib " + std::to_string(i),
-                           "the airfoil has no leading-edge point: one point must be (0, 0), "
-                           "where the upper surface meets the lower");
+            rib_fault(m, i, 2,
+                      "rib " + std::to_string(i) + ": its airfoil file \"" +
+                          trimmed(m.airfoil_file[i]) +
+                          "\" has no leading-edge point: one point must be (0, 0), where the "
+                          "upper surface meets the lower");
         rib_plane_point(m, i);
     }
     mirror_rib1(m);

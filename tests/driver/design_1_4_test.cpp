@@ -176,6 +176,8 @@ TEST(Sections1to4, WashinLaws) {
         {"-3.0 0", -1.0, -2.0, -4.0},                          // as written per rib
         {"-3.0 1", 0.0, -3.0 * 20.0 / 80.0, -3.0},             // tip washin spread by the chord
         {"-3.0 2 1.0", 1.0, 1.0 + (-4.0) * 20.0 / 80.0, -3.0}, // centre washin to tip washin
+        {"-3.0 3", 0.0, 0.0, 0.0},                             // any other law: no washin
+        {"-3.0 -1", 0.0, 0.0, 0.0},
     };
     for (const Case& c : cases) {
         Design d;
@@ -230,8 +232,6 @@ TEST(Sections1to4, FaultsNameTheFileLineSectionAndWhatIsWrong) {
          {"canopywrights.txt:18: section 1 (planform): ", "4."}},
         {"first rib row of ten values", [](Design& d) { d.ribs[0] = "1 0 0 200 0 0 0 25 -1 0"; },
          {"canopywrights.txt:27: section 1 (planform): ", "10 values", "expected 11", "or 9"}},
-        {"unknown washin law", [](Design& d) { d.washin = "-3.0 3"; },
-         {"canopywrights.txt:22: section 1 (planform): ", "washin law 3 is unknown"}},
         {"washin law 2 without the centre washin", [](Design& d) { d.washin = "-3.0 2"; },
          {"canopywrights.txt:23: section 1 (planform): "}},
         {"washin law 1 with equal root and tip chords",
@@ -250,6 +250,14 @@ TEST(Sections1to4, FaultsNameTheFileLineSectionAndWhatIsWrong) {
          {"canopywrights.txt:18: section 1 (planform): ", "-4"}},
         {"airfoil row short of values", [](Design& d) { d.airfoils[1] = "2 mid.txt 2.5 x"; },
          {"canopywrights.txt:35: section 2 (airfoils): ", "\"x\""}},
+        {"air inlet starting behind its end",
+         [](Design& d) { d.airfoils[0] = "1 root.dat 6.0 1.5 1 0.0 1.0 0"; },
+         {"canopywrights.txt:34: section 2 (airfoils): ",
+          "rib 1: the air-inlet start 6 % of chord lies behind its end 1.5 %"}},
+        {"anchor count that is not a whole number",
+         [](Design& d) { d.anchors[1] = "2 1e-9 11 31 56 81 0 100"; },
+         {"canopywrights.txt:42: section 3 (anchors): ", "rib 2 has 1e-09 anchor rows",
+          "a whole number, 0 to 6"}},
         {"anchor row short of values", [](Design& d) { d.anchors[2] = "3 3 12 32"; },
          {"canopywrights.txt:44: section 3 (anchors): "}},
         {"seven anchor rows", [](Design& d) { d.anchors[1] = "2 7 11 31 56 81 0 100"; },

@@ -384,6 +384,52 @@ TEST(DesignSections, PartSeparationAndRisersCoverEveryPlan) {
     EXPECT_EQ(c->riser_plan(2), 47.0);
 }
 
+// Values that read nothing more or that the layout and the marks use as they stand.
+TEST(DesignSections, ValuesWithAMeaningOfTheirOwnAreRead) {
+    auto m = model();
+    read(*m, text({{15, "15. EXTRADOS COLORS\nt\nt\n-3\n"},
+                   {16, "16. INTRADOS COLORS\nt\nt\n1\n3 1\n1 30 0\n"},
+                   {20, "20. MARKS TYPES\nt\nt\n1\nkind1 1 0 -2 2 -0.5 0\n"},
+                   {32, "32. SEPARATION\nt\nt\n1\na 0\nb 0\nc 1\nd 1\ne 1\nf 0\n"
+                        "w w\nw w\nw w\nw w\n"}}));
+    EXPECT_EQ(m->ncol_ext, -3);       // below -2: nothing more of section 15
+    EXPECT_EQ(m->coli_rib(1), 3);     // and section 16 reads from its own first line
+    EXPECT_EQ(m->typm2(1), 0.0);
+    EXPECT_EQ(m->typm3(1), -2.0);
+    EXPECT_EQ(m->typm5(1), -0.5);
+    EXPECT_EQ(m->sep_f1, 0.0);
+    EXPECT_EQ(m->sep_f2, 0.0);
+    EXPECT_EQ(m->sep_f6, 0.0);
+
+    // Any other part-separation switch leaves the factors 0.
+    auto c = model();
+    read(*c, text({{32, "32. SEPARATION\nt\nt\n2\n"}}));
+    EXPECT_EQ(c->sep_f1, 0.0);
+    EXPECT_EQ(c->sep_f6, 0.0);
+
+    // Switches other than 0 and 1 (and a rod layout past 2) read nothing more: the section
+    // after each reads from its own first line.
+    auto e = model();
+    read(*e, text({{21, "21. JONCS\nt\nt\n3\n"},
+                   {22, "22. NOSE MYLARS\nt\nt\n2\n"},
+                   {26, "26. GLUE VENTS\nt\nt\n2\n"},
+                   {27, "27. SPECIAL WINGTIP\nt\nt\n-1\n"},
+                   {28, "28. CALAGE VARIATION\nt\nt\n2\n"},
+                   {31, "31. NEW SKIN TENSION\nt\nt\n2\n"},
+                   {32, "32. PART SEPARATION\nt\nt\n0\n"},
+                   {35, "35. EQUILIBRIUM\nt\nt\n3\n"},
+                   {36, "36. XFLR5\nt\nt\n2\n"}}));
+    EXPECT_EQ(e->nblocs, 0);
+    EXPECT_EQ(e->nmylar, 0);
+    EXPECT_EQ(e->equil_on, 3);
+    EXPECT_EQ(e->sep_f1, 1.0);
+
+    // No path has four levels: their ramification distances are not held to the line height.
+    auto d = model();
+    read(*d, text({{11, "11. RAMIFICATIONS\nt\nt\n3 40\n4 900 800\n3 50\n4 70 760\n"}}));
+    EXPECT_EQ(d->ram_h1(2), 900.0);
+}
+
 // Plans 6 to 9 have no rows of their own in sections 18, 24, 25 and 33.
 TEST(DesignSections, PlansPastFiveGetRisersColoursAndAWarning) {
     std::string lines = "9. LINES\nt\nt\n1\n7\n";

@@ -174,7 +174,7 @@ TEST(Run, FaultsEndTheRunWithStatus2AndKeepWhatWasWritten) {
     };
     const Case cases[] = {
         {18, "40.", "canopywrights.txt:18: section 1 (planform): "},          // a read fault
-        {22, "-3.0 5", "canopywrights.txt:22: section 1 (planform): washin law 5"},  // a check
+        {22, "95.0 0", "canopywrights.txt:22: section 1 (planform): the tip washin"},  // a check
     };
     for (const Case& c : cases) {
         Scratch s;

@@ -268,7 +268,7 @@ TEST(Datair, FaultsStopTheRun) {
         std::vector<std::string> says;
     };
     std::string many = "h\n";
-    for (int j = 0; j < 501; ++j) many += "0.5 0.1\n";
+    for (int j = 0; j < 501; ++j) many += rows({{1.0 - j / 600.0, 0.1}});
     // 500 points: 249 upper, the leading edge, 250 lower at even steps.
     std::string full = "h\n";
     for (int j = 0; j < 249; ++j) full += rows({{1.0 - j / 249.0, 0.05}});
@@ -285,6 +285,8 @@ TEST(Datair, FaultsStopTheRun) {
          {"foil.dat", "rib 1", "air-inlet end at 120 %"}},
         {"an inlet start ahead of the leading edge", foil, -3, 10,
          {"rib 1", "upper surface", "air-inlet start at -3 %"}},
+        {"a trailing-edge point written twice", "h\n1 0\n1 0\n0 0\n0.5 -0.1\n1 0\n", 0, 0,
+         {"foil.dat:3: airfoil of rib 1: point 2 (1, 0) repeats point 1"}},
         {"more points than a rib holds", many, 0, 0, {"foil.dat:502:", "500"}},
         {"a full store the inlet split adds to", full, 0, 100 * 10.5 / 250,
          {"foil.dat", "rib 1", "limit of 500"}},

@@ -1,5 +1,6 @@
 // The report's header and first six sections, record by record, on a small wing filled by hand.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -145,6 +146,38 @@ TEST(ReportMain, HeaderMainFiguresCalageAndRibs) {
     EXPECT_DOUBLE_EQ(w.m.flat_span, 4.0);
     EXPECT_DOUBLE_EQ(w.m.proj_area, 5.8);
     EXPECT_DOUBLE_EQ(w.m.proj_span, 3.2);
+}
+
+// A cargo canopy: 100 m2 and more, an aspect ratio past 10, its tip vaulted below the centre and
+// a short line height. Every figure reads in full in a wider field.
+TEST(ReportMain, MainFiguresTooWideForTheirFieldsReadInFull) {
+    Wing w;
+    for (int i = 1; i <= 3; ++i) {
+        for (int c : {xflat, xvault}) w.m.rib(i, c) *= 10;
+        for (int c : {yle, yte, chord}) w.m.rib(i, c) *= 2;
+    }
+    w.m.rib(3, zvault) = -1;
+    w.m.line_height = 5;
+    const Records r = main_report(w);
+    const Records want = {
+        "Flat area =  144.00 m2 1550.0 ft2",
+        "Flat span =  40.00 m   131.2 ft",
+        "Flat A/R =    11.11",
+        "",
+        "Projected area =  116.00 m2 1248.6 ft2",
+        "Projected span =  32.00 m   105.0 ft",
+        "Projected A/R =    8.83",
+        "Flattening =       0.19",
+        "",
+        "More geometric parameters:",
+        "Vault arrow =  -0.01 m",
+        "Proj_span/arrow =  -3200.00",
+        "Line heigth (included risers) =   0.55 m",
+        "Proj_span/Line_heigth =  640.00",
+    };
+    const auto at = std::find(r.begin(), r.end(), want[0]);
+    ASSERT_NE(at, r.end()) << "no flat-area record";
+    EXPECT_EQ(Records(at, at + static_cast<std::ptrdiff_t>(want.size())), want);
 }
 
 TEST(ReportMain, LineTableTotalsAndTypes) {

@@ -171,11 +171,7 @@ TEST_F(Ribs3d, AnchorsOnTheLowerSurfaceWithTheirContourLength) {
 }
 
 TEST_F(Ribs3d, CuttingOutlineOneRibAllowanceOutsideTheProfile) {
-    // A lower-surface point doubled, as an inlet end can leave one: no direction there.
-    Points doubled = four_digit(30);
-    doubled.insert(doubled.begin() + 45, doubled[45]);
-    write_txt("doubled.txt", doubled, 3, 9);
-    wing("doubled.txt");
+    wing();
     first_computations(m);
     ribs3d(m);
     for (int i = 0; i <= 4; ++i)
@@ -208,6 +204,13 @@ TEST_F(Ribs3d, AirfoilsThatCannotMakeAPanelStopTheRun) {
     Points shifted = pts;
     for (auto& p : shifted) p.first += 0.001;
     write_txt("noleading.txt", shifted, 3, 9);
+    // A lower-surface point written twice: a segment of no length.
+    Points doubled = pts;
+    doubled.insert(doubled.begin() + 45, doubled[45]);
+    write_txt("doubled.txt", doubled, 3, 9);
+    Points far = pts;
+    far[10].second = 1e9;
+    write_txt("far.txt", far, 3, 9);
     write_txt("coarse.txt", four_digit(20), 3, 9);
     write_txt("long.txt", four_digit(250), 3, 9);
     testing::spit(dir.path + "/badcount.txt",
@@ -222,8 +225,12 @@ TEST_F(Ribs3d, AirfoilsThatCannotMakeAPanelStopTheRun) {
         {2, "long.txt", "long.txt:5: airfoil of rib 2: 501 points"},
         {2, "badcount.txt", "badcount.txt:5: airfoil of rib 2: 61 points, inlet from point 34 "
                             "over 8 points, 22 lower-surface points: the counts do not fit"},
-        {4, "noleading.txt", "noleading.txt: airfoil of rib 4: the airfoil has no leading-edge "
-                             "point"},
+        {4, "noleading.txt", "section 2 (airfoils): rib 4: its airfoil file \"noleading.txt\" "
+                             "has no leading-edge point"},
+        {2, "doubled.txt", "doubled.txt:52: airfoil of rib 2: point 47 ("},
+        {2, "doubled.txt", ") repeats point 46"},
+        {2, "far.txt", "far.txt:16: airfoil of rib 2: point 11 ("},
+        {2, "far.txt", ", 1e+09) lies more than 10 chords from the nose"},
         {3, "coarse.txt", "ribs 2 and 3 have airfoils of different point counts"},
     };
     for (const Case& c : cases) {
