@@ -74,8 +74,8 @@ void side_line(Model& m, int k, const Side& d, int s, Table3<double>& ul, Table3
         line21(U(6), V(6), U(8), V(8), q, s, ul, vl);
         return;
     }
-    // Along the surface: the line's first end, the contour points between its ends (the one
-    // at or before the far end included, so the line keeps to the contour), its far end.
+    // Along the surface: the line's first end, the contour points between its ends but the
+    // last one before the far end, its far end.
     // A contour point a hair from the line's end would take a share of the resampled points
     // of its own and leave coincident points on the line: such a point is left out.
     constexpr double hair = 1e-3;   // cm
@@ -95,17 +95,11 @@ void side_line(Model& m, int k, const Side& d, int s, Table3<double>& ul, Table3
     };
     if (d.height == 0.0) {
         add(U(2), V(2));
-        for (int n = J(2) + 1; n <= J(4); ++n) {
-            if (n == J(4) && m.u(q, n, kprof) == U(4)) break;
-            add(m.u(q, n, kprof), m.v(q, n, kprof));
-        }
+        for (int n = J(2) + 1; n <= J(4) - 1; ++n) add(m.u(q, n, kprof), m.v(q, n, kprof));
         end_at(U(4), V(4));
     } else {
         add(U(9), V(9));
-        for (int n = J(9) - 1; n >= J(11); --n) {
-            if (n == J(11) && m.u(q, n, kprof) == U(11)) break;
-            add(m.u(q, n, kprof), m.v(q, n, kprof));
-        }
+        for (int n = J(9) - 1; n >= J(11) + 1; --n) add(m.u(q, n, kprof), m.v(q, n, kprof));
         end_at(U(11), V(11));
     }
     resample_line(m, xs, ys, 21, q, s, ul, vl);

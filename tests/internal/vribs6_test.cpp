@@ -6,6 +6,8 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "fixture.hpp"
 
@@ -14,7 +16,6 @@ namespace {
 
 using hvrtest::dist2;
 using hvrtest::HvrTest;
-using hvrtest::to_profile;
 
 // Row k: rib r at pos % and height h, extents 3 and 4 cm; rib b at pos2 %, height h2, 2 and 5.
 std::vector<double> row6(int k, int r, double pos, double h, int b, double pos2, double h2) {
@@ -61,13 +62,32 @@ TEST_F(HvrTest, VRibLinesFollowTheSurfaceOrRunStraightBetweenThem) {
         const double u3 = m.rib(2, chord) * 0.4;
         EXPECT_NEAR(m.ucnt2(2, 1, 1), u3 - 3, 1e-5);
         EXPECT_NEAR(m.ucnt2(2, 1, 21), u3 + 4, 1e-5);
-        const int b = m.np(2, np_inlet1);
+        // Along a surface: from the line's first end over the contour points between its ends
+        // to its far end, the last contour point before that end left out.
+        std::vector<std::pair<double, double>> path;
+        auto U = [&](int p) { return m.ucnt(2, 1, p); };
+        auto V = [&](int p) { return m.vcnt(2, 1, p); };
+        auto J = [&](int p) { return m.jcon(2, 1, p); };
+        if (h == 0) {
+            path.push_back({U(2), V(2)});
+            for (int n = J(2) + 1; n <= J(4) - 1; ++n) path.push_back({m.u(2, n, kprof), m.v(2, n, kprof)});
+            path.push_back({U(4), V(4)});
+        } else if (h == 100) {
+            path.push_back({U(9), V(9)});
+            for (int n = J(9) - 1; n >= J(11) + 1; --n) path.push_back({m.u(2, n, kprof), m.v(2, n, kprof)});
+            path.push_back({U(11), V(11)});
+        }
+        auto to_path = [&](double u, double v) {
+            double best = 1e30;
+            for (std::size_t n = 1; n < path.size(); ++n)
+                best = std::fmin(best, hvrtest::to_segment(u, v, path[n - 1].first, path[n - 1].second,
+                                                           path[n].first, path[n].second));
+            return best;
+        };
         for (int j = 1; j <= 21; ++j) {
             const double u = m.ucnt2(2, 1, j), v = m.vcnt2(2, 1, j);
-            if (h == 0) {
-                EXPECT_LT(to_profile(m, 2, b, m.np(2, np_total), u, v), 1e-5) << j;
-            } else if (h == 100) {
-                EXPECT_LT(to_profile(m, 2, 1, b, u, v), 1e-5) << j;
+            if (h == 0 || h == 100) {
+                EXPECT_LT(to_path(u, v), 1e-5) << j;
             } else {
                 // Halfway between the two surfaces at each end, straight between the ends.
                 const double lo = m.vcnt(2, 1, 2), up = m.vcnt(2, 1, 9);
