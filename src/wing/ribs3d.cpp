@@ -208,9 +208,12 @@ void cutting_outline(Model& m, int i) {
         }
         const double ou = u16 - u3(j), ov = v16 - v3(j);
         const double off = std::hypot(ou, ov);
+        // Straight ahead is outward at the leading-edge point only while no neighbour runs
+        // ahead of it.
+        const bool nose_behind = u3(j) == 0 && (u3(j - 1) < 0 || u3(j + 1) < 0);
         double bu = 0, bv = 0, mitre = 1;
         if (off > 0 && outward_bisector(m, i, j, bu, bv, mitre) &&
-            !(ou * bu + ov * bv > bisector_cos * off)) {
+            (nose_behind || !(ou * bu + ov * bv > bisector_cos * off))) {
             f = ss && j >= lower ? static_cast<float>(mitre) : 1.0;
             u16 = u3(j) + f * d * bu;
             v16 = v3(j) + f * d * bv;

@@ -204,7 +204,7 @@ TEST_F(Ribs3d, CuttingOutlineStaysOutsideANoseThatRunsAheadOfItsLeadingEdge) {
             EXPECT_NEAR(std::hypot(du, dv), 0.8, 1e-12) << "rib " << i << " point " << j;
             EXPECT_FALSE(inside(m, i, kprof, m.u(i, j, kribcut), m.v(i, j, kribcut)))
                 << "rib " << i << " point " << j;
-            if (j == 1 || j == n || j == le) continue;
+            if (j == 1 || j == n) continue;
             // Along the bisector of the outward normals of both segments (right of travel).
             double bu = 0, bv = 0;
             for (int a : {j - 1, j}) {
