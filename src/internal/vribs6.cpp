@@ -1,6 +1,7 @@
 // Type-6 V-ribs: a strip joining a short line on rib r to a short line on rib b, each line at
 // a chord position and a height of its own rib, cut as one piece.
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -18,6 +19,54 @@ namespace {
 const double c01 = static_cast<double>(0.1f);
 const double c02 = static_cast<double>(0.2f);
 const double c03 = static_cast<double>(0.3f);
+
+// The sheet rows of the drawing grid, times xkf: one every 890.95 (single precision), its frame
+// from 50 before the row's start to 840.95 (single precision) after it.
+const double sheet_h = static_cast<double>(890.95f);
+constexpr double sheet_before = 50;
+const double sheet_after = static_cast<double>(840.95f);
+// Mark kind of the section-12 piece numbers; its typm3 is the height of the rib numbers.
+constexpr int mark_hvr = 10;
+// A piece set apart from another stays this far clear of it, cm.
+constexpr double piece_clear = 1.0;
+
+// Where the piece of row k on rib r stands down the sheet: by the mean chord position of its
+// two lines.
+double piece_y(const Model& m, int k, int r) {
+    return static_cast<double>(1790.85f) * m.xkf +
+           (m.hvr(k, hvanch) + m.hvr(k, hvp9)) * 0.5 * m.rib(r, chord) * 3 / 100;
+}
+
+// The second row on rib r stands clear of the first, whose outline is the one last drawn for
+// strip r and whose rib numbers stand 10 above its place. Both pieces start at the same x, so
+// the second moves down or up the sheet by the least that clears the first, keeping to the
+// first one's sheet where it can. Y is its own place, returned when nothing overlaps.
+double clear_of_first(const Model& m, int k, int r, double Y) {
+    const double h = m.typm3(mark_hvr), sw = m.sewvrib;
+    // The new piece about its place: its rib numbers and its strip, with the allowance.
+    double lo = -10 - h, hi = -10;
+    for (int j = 1; j <= 21; ++j)
+        for (const double y : {m.pl1y(r, j), m.pr1y(r, j)}) {
+            lo = std::min(lo, y - sw);
+            hi = std::max(hi, y + sw);
+        }
+    const double y1 = piece_y(m, k - 1, r);
+    double lo1 = y1 - 10 - h, hi1 = y1 - 10;
+    for (int j = 1; j <= 21; ++j)
+        for (const double y : {m.lvcy(r, j), m.rvcy(r, j)}) {
+            lo1 = std::min(lo1, y);
+            hi1 = std::max(hi1, y);
+        }
+    if (Y + lo >= hi1 + piece_clear || Y + hi <= lo1 - piece_clear) return Y;
+    const double down = hi1 + piece_clear - lo, up = lo1 - piece_clear - hi;
+    const double row = sheet_h * m.xkf;
+    const double top = std::floor((y1 + sheet_before * m.xkf) / row) * row - sheet_before * m.xkf;
+    const double bottom = top + (sheet_before + sheet_after) * m.xkf;
+    auto on_sheet = [&](double y) { return y + lo >= top && y + hi <= bottom; };
+    const double nearer = down - Y <= Y - up ? down : up;
+    const double other = nearer == down ? up : down;
+    return on_sheet(nearer) || !on_sheet(other) ? nearer : other;
+}
 
 // The line of one rib: its rib, chord position (%), height (%) and extents (cm).
 struct Side {
@@ -74,8 +123,8 @@ void side_line(Model& m, int k, const Side& d, int s, Table3<double>& ul, Table3
         line21(U(6), V(6), U(8), V(8), q, s, ul, vl);
         return;
     }
-    // Along the surface: the line's first end, the contour points between its ends (the one
-    // at or before the far end included, so the line keeps to the contour), its far end.
+    // Along the surface: the line's first end, the contour points between its ends but the
+    // last one before the far end, its far end.
     // A contour point a hair from the line's end would take a share of the resampled points
     // of its own and leave coincident points on the line: such a point is left out.
     constexpr double hair = 1e-3;   // cm
@@ -95,17 +144,11 @@ void side_line(Model& m, int k, const Side& d, int s, Table3<double>& ul, Table3
     };
     if (d.height == 0.0) {
         add(U(2), V(2));
-        for (int n = J(2) + 1; n <= J(4); ++n) {
-            if (n == J(4) && m.u(q, n, kprof) == U(4)) break;
-            add(m.u(q, n, kprof), m.v(q, n, kprof));
-        }
+        for (int n = J(2) + 1; n <= J(4) - 1; ++n) add(m.u(q, n, kprof), m.v(q, n, kprof));
         end_at(U(4), V(4));
     } else {
         add(U(9), V(9));
-        for (int n = J(9) - 1; n >= J(11); --n) {
-            if (n == J(11) && m.u(q, n, kprof) == U(11)) break;
-            add(m.u(q, n, kprof), m.v(q, n, kprof));
-        }
+        for (int n = J(9) - 1; n >= J(11) + 1; --n) add(m.u(q, n, kprof), m.v(q, n, kprof));
         end_at(U(11), V(11));
     }
     resample_line(m, xs, ys, 21, q, s, ul, vl);
@@ -193,8 +236,7 @@ void vrib6(Model& m, int k) {
 
     const double sw = m.sewvrib;
     const double X = 5820 * m.xkf + r * m.hvr_dx;
-    const double Y = static_cast<double>(1790.85f) * m.xkf +
-                     (m.hvr(k, hvanch) + m.hvr(k, hvp9)) * 0.5 * m.rib(r, chord) * 3 / 100;
+    const double Y = s == 2 ? clear_of_first(m, k, r, piece_y(m, k, r)) : piece_y(m, k, r);
     piece_ends(m, r, X, Y, 1);
     const PieceMarks pm = piece_marks(m, r);
     point(m, pm.e1lx + X, pm.e1ly + Y, 1);

@@ -7,6 +7,7 @@
 #include "dxf/dxf.hpp"
 #include "pieces/piece_common.hpp"
 #include "pieces/pieces.hpp"
+#include "pieces/vent_common.hpp"
 
 namespace cpw {
 
@@ -32,19 +33,38 @@ struct AnchorMarks {
     double inset;   // typm6(5)
 };
 
-// The anchor mark on segment j (from P(j) back to P(j-1)) of seam line `kind`, at length t.
+// Point p of seam line `kind` as drawn. The inlet span is drawn as the vent piece, turned and
+// moved onto the lower-surface panel it joins, its joining end (point r) on the panel's own
+// seam-line ends.
+void drawn_point(const Model& m, const AnchorMarks& q, const Table3<double>& u,
+                 const Table3<double>& v, int i, int kind, int p, double& pu, double& pv) {
+    pu = u(i, p, kind);
+    pv = v(i, p, kind);
+    if (q.ipiece != inlet_span_piece) return;
+    if (p == q.r) {
+        const int c = vp_low_seam1 + 2 * (kind - kind_seam1);
+        pu = m.vpar(i, c);
+        pv = m.vpar(i, c + 1);
+        return;
+    }
+    const VentFrame f = lower_vent_frame(i, q.r, u, v, m.vpar);
+    const double bu = pu - f.ur, bv = pv - f.vr;
+    pu = bu * std::cos(f.ang) - bv * std::sin(f.ang) + f.uo;
+    pv = bu * std::sin(f.ang) + bv * std::cos(f.ang) + f.vo;
+}
+
+// The anchor mark on segment j (from P(j) back to P(j-1)) of seam line `kind`, at length t
+// along the seam as stored, set on that segment as drawn.
 void mark_anchor(Model& m, const AnchorMarks& q, const Table3<double>& u,
                  const Table3<double>& v, int i, int kind, int j, double t, double s0,
                  double len) {
-    const double du = u(i, j, kind) - u(i, j - 1, kind);
-    const double dv = v(i, j, kind) - v(i, j - 1, kind);
-    double au = u(i, j, kind) - du * (t - s0) / len;
-    double av = v(i, j, kind) - dv * (t - s0) / len;
-    if (q.ipiece == inlet_span_piece) {
-        // The inlet span is stored moved; its anchors go back to where the span is drawn.
-        au = au - (u(i, q.r, kind) - u(i, 1, kind));
-        av = av - (v(i, q.r, kind) - v(i, 1, kind));
-    }
+    double ju = 0, jv = 0, pu = 0, pv = 0;
+    drawn_point(m, q, u, v, i, kind, j, ju, jv);
+    drawn_point(m, q, u, v, i, kind, j - 1, pu, pv);
+    const double du = ju - pu;
+    const double dv = jv - pv;
+    const double au = ju - du * (t - s0) / len;
+    const double av = jv - dv * (t - s0) / len;
 
     // The segment's direction folded into a half turn; the normal then never points to -u.
     double a = du == 0.0 ? pi_single / 2.0 : -std::atan(dv / du);

@@ -40,7 +40,8 @@ void arc3p(Model& m, int i, int j, const Table3<double>& uf, const Table3<double
 
 // Anchor marks of ribs i (seam line 9) and i+1 (seam line 10) on a lower-surface piece of r
 // points: ticks on copy 1, kind-5 cutting marks on copy 2. start1/start2 are the contour lengths
-// already covered at point r; sewrib (mm) sets the tick and dot spacing. The arguments named
+// already covered at point r; sewrib (mm) sets the tick and dot spacing. On the inlet span
+// (ipiece 4) the marks go onto the lower vent piece where drwvent lays it. The arguments named
 // only for the callers' sake (surface, np, xfinl, xfinr, dmarks, llarl, llarr, psize, typm1-3)
 // are not read.
 void iam(Model& m, int i, int isurf, int ipiece, const Table2<int>& np, int r,

@@ -1,5 +1,6 @@
 // joncs2: a type-2 nylon rod on a rib, a straight line or a circular arc between two ends placed
-// freely in % of the chord, as njonc2 points spaced evenly along x (along y when steep).
+// freely in % of the chord, as njonc2 points spaced evenly along x (along y when steep), or
+// along the arc where it bulges past one of its ends.
 
 #include <algorithm>
 #include <cmath>
@@ -14,8 +15,8 @@ namespace {
 // Below this sagitta (% of chord) the rod is straight; the design value is a single-precision
 // 0.01 widened to double.
 constexpr double straight_sagitta = static_cast<double>(0.01f);
-// An arc whose ends come out further than this fraction of the half chord from the asked ends
-// does not join them.
+// An arc whose stations come out further than this fraction of the half chord from the asked
+// ends does not join them.
 constexpr double end_miss = 1e-4;
 // Relative excess of the sagitta over half the chord still taken as a half circle.
 constexpr double semicircle_slack = 1e-9;
@@ -85,15 +86,27 @@ void joncs2(Model& m, int i, const Table3<double>& /*u*/, const Table3<double>& 
             y = yc + side * root(r * r - (x - xc) * (x - xc));
         }
     };
-    // The arc must join the two ends; when it takes the far branch of its circle it does not.
+    // A tilted rod of large sagitta bulges past one of its ends along x (along y when steep):
+    // stations between the ends then cannot follow it, and the root at that end is the far
+    // branch of the circle. Such an arc is laid out in even steps of angle from the first end
+    // through its crown to the second.
     double xa, ya, xb, yb;
     at(1, xa, ya);
     at(n, xb, yb);
     const double miss = std::max({std::fabs(xa - p1), std::fabs(ya - p2), std::fabs(xb - p3),
                                   std::fabs(yb - p4)});
     if (miss > end_miss * h) {
-        piece_left_out(m, i, "rod", k, "the arc with this sagitta does not join its two ends");
-        njonc2 = 0;
+        const double crown_x = xm - side * s * std::sin(theta);
+        const double crown_y = ym + side * s * std::cos(theta);
+        const double a0 = std::atan2(p2 - yc, p1 - xc);
+        // The arc is at most a half circle; it turns toward its crown.
+        const double to_crown = (p1 - xc) * (crown_y - yc) - (p2 - yc) * (crown_x - xc);
+        const double sweep = (to_crown < 0 ? -2.0 : 2.0) * std::asin(std::min(h / r, 1.0));
+        for (int j = 1; j <= n; ++j) {
+            const double a = a0 + sweep * (j - 1) / (n - 1);
+            xjonc2(i, j, 1) = c * (xc + r * std::cos(a)) / 100.0;
+            xjonc2(i, j, 2) = c * (yc + r * std::sin(a)) / 100.0;
+        }
         return;
     }
     for (int j = 1; j <= n; ++j) {

@@ -38,6 +38,17 @@ inline void vent_corner(const double (&xa)[2], const double (&ya)[2], const doub
     }
 }
 
+// How a negative vent type lays the inlet span of panel i, points 1..n of its store, onto the
+// lower-surface panel it joins: a span point p is drawn at turn(ang)(p - (ur, vr)) + (uo, vo),
+// the span's last cross line onto the panel's first one.
+struct VentFrame {
+    double ur, vr;   // mid-point of the span's last cross line
+    double ang;      // ventang
+    double uo, vo;   // mid-point of the panel's first cross line
+};
+VentFrame lower_vent_frame(int i, int n, const Table3<double>& ufv, const Table3<double>& vfv,
+                           const Table2<double>& vpar);
+
 // The drawing branches, after the preparation has left the vent piece of panel i in m.ufa/m.vfa.
 // Strip of types 1, 6, -1, -6.
 void vent_strip(Model& m, int i, int nvent, double xpos, double ypos, int icopy, int ivtype,

@@ -62,29 +62,35 @@ void prepare_upper(Model& m, int i, int mpt, int n, const Table3<double>& uf,
     join_end(m, i, 1, vpar, vp_up_seam1);
 }
 
-// Negative types: the vent piece joins the lower-surface piece at its last point, the span's
-// last cross line laid onto the panel's first one.
+// Negative types: the vent piece joins the lower-surface piece at its last point.
 void prepare_lower(Model& m, int i, int n, const Table3<double>& ufv, const Table3<double>& vfv,
                    const Table2<double>& vpar) {
-    const double ur = (ufv(i, n, kind_seam1) + ufv(i, n, kind_seam2)) / 2;
-    const double vr = (vfv(i, n, kind_seam1) + vfv(i, n, kind_seam2)) / 2;
-    const double a = vent_cross_angle(vfv(i, n, kind_seam2) - vfv(i, n, kind_seam1),
-                                      ufv(i, n, kind_seam2) - ufv(i, n, kind_seam1));
+    const VentFrame f = lower_vent_frame(i, n, ufv, vfv, vpar);
     for (int j = 1; j <= n; ++j)
         for (int k = kind_seam1; k <= kind_cut2; ++k) {
-            m.ufb(i, j, k) = ufv(i, j, k) - ur;
-            m.vfb(i, j, k) = vfv(i, j, k) - vr;
+            m.ufb(i, j, k) = ufv(i, j, k) - f.ur;
+            m.vfb(i, j, k) = vfv(i, j, k) - f.vr;
         }
-    // A panel whose first cross line had no direction left no angle: lay the span on unturned.
-    const double panel_ang = std::isfinite(vpar(i, vp_low_angle)) ? vpar(i, vp_low_angle) : a;
-    const double ventang = panel_ang - a;
-    const double uo = (vpar(i, vp_low_seam1) + vpar(i, vp_low_seam1 + 2)) / 2;
-    const double vo = (vpar(i, vp_low_seam1 + 1) + vpar(i, vp_low_seam1 + 3)) / 2;
-    place_span(m, i, n, ventang, uo, vo);
+    place_span(m, i, n, f.ang, f.uo, f.vo);
     join_end(m, i, n, vpar, vp_low_seam1);
 }
 
 }  // namespace
+
+VentFrame lower_vent_frame(int i, int n, const Table3<double>& ufv, const Table3<double>& vfv,
+                           const Table2<double>& vpar) {
+    VentFrame f{};
+    f.ur = (ufv(i, n, kind_seam1) + ufv(i, n, kind_seam2)) / 2;
+    f.vr = (vfv(i, n, kind_seam1) + vfv(i, n, kind_seam2)) / 2;
+    const double a = vent_cross_angle(vfv(i, n, kind_seam2) - vfv(i, n, kind_seam1),
+                                      ufv(i, n, kind_seam2) - ufv(i, n, kind_seam1));
+    // A panel whose first cross line had no direction left no angle: lay the span on unturned.
+    const double panel_ang = std::isfinite(vpar(i, vp_low_angle)) ? vpar(i, vp_low_angle) : a;
+    f.ang = panel_ang - a;
+    f.uo = (vpar(i, vp_low_seam1) + vpar(i, vp_low_seam1 + 2)) / 2;
+    f.vo = (vpar(i, vp_low_seam1 + 1) + vpar(i, vp_low_seam1 + 3)) / 2;
+    return f;
+}
 
 void drwvent(Model& m, int i, const Table2<int>& np, const Table3<double>& uf,
              const Table3<double>& vf, const Table3<double>& ufv, const Table3<double>& vfv,

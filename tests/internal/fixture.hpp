@@ -89,6 +89,23 @@ class HvrTest : public linetest::LinesTest {
         return out;
     }
 
+    // The insertion points of the 2D drawing's texts so far, sheet y turned back.
+    std::vector<std::pair<double, double>> texts2d() {
+        m.dxf2d.file.flush();
+        const std::vector<std::string> r = dxftest::read_records(m.dxf2d.file.path());
+        std::vector<std::pair<double, double>> out;
+        for (std::size_t k = dxftest::header_records; k < r.size(); ++k) {
+            if (r[k] != "TEXT") continue;
+            double x = 0, y = 0;
+            for (std::size_t p = k + 1; p + 1 < r.size() && r[p] != "0"; p += 2) {
+                if (r[p] == "10") x = std::stod(r[p + 1]);
+                if (r[p] == "20") y = -std::stod(r[p + 1]);
+            }
+            out.push_back({x, y});
+        }
+        return out;
+    }
+
     std::string fails(void (*phase)(Model&)) {
         try {
             phase(m);

@@ -6,6 +6,8 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "fixture.hpp"
 
@@ -14,7 +16,6 @@ namespace {
 
 using hvrtest::dist2;
 using hvrtest::HvrTest;
-using hvrtest::to_profile;
 
 // Row k: rib r at pos % and height h, extents 3 and 4 cm; rib b at pos2 %, height h2, 2 and 5.
 std::vector<double> row6(int k, int r, double pos, double h, int b, double pos2, double h2) {
@@ -61,13 +62,32 @@ TEST_F(HvrTest, VRibLinesFollowTheSurfaceOrRunStraightBetweenThem) {
         const double u3 = m.rib(2, chord) * 0.4;
         EXPECT_NEAR(m.ucnt2(2, 1, 1), u3 - 3, 1e-5);
         EXPECT_NEAR(m.ucnt2(2, 1, 21), u3 + 4, 1e-5);
-        const int b = m.np(2, np_inlet1);
+        // Along a surface: from the line's first end over the contour points between its ends
+        // to its far end, the last contour point before that end left out.
+        std::vector<std::pair<double, double>> path;
+        auto U = [&](int p) { return m.ucnt(2, 1, p); };
+        auto V = [&](int p) { return m.vcnt(2, 1, p); };
+        auto J = [&](int p) { return m.jcon(2, 1, p); };
+        if (h == 0) {
+            path.push_back({U(2), V(2)});
+            for (int n = J(2) + 1; n <= J(4) - 1; ++n) path.push_back({m.u(2, n, kprof), m.v(2, n, kprof)});
+            path.push_back({U(4), V(4)});
+        } else if (h == 100) {
+            path.push_back({U(9), V(9)});
+            for (int n = J(9) - 1; n >= J(11) + 1; --n) path.push_back({m.u(2, n, kprof), m.v(2, n, kprof)});
+            path.push_back({U(11), V(11)});
+        }
+        auto to_path = [&](double u, double v) {
+            double best = 1e30;
+            for (std::size_t n = 1; n < path.size(); ++n)
+                best = std::fmin(best, hvrtest::to_segment(u, v, path[n - 1].first, path[n - 1].second,
+                                                           path[n].first, path[n].second));
+            return best;
+        };
         for (int j = 1; j <= 21; ++j) {
             const double u = m.ucnt2(2, 1, j), v = m.vcnt2(2, 1, j);
-            if (h == 0) {
-                EXPECT_LT(to_profile(m, 2, b, m.np(2, np_total), u, v), 1e-5) << j;
-            } else if (h == 100) {
-                EXPECT_LT(to_profile(m, 2, 1, b, u, v), 1e-5) << j;
+            if (h == 0 || h == 100) {
+                EXPECT_LT(to_path(u, v), 1e-5) << j;
             } else {
                 // Halfway between the two surfaces at each end, straight between the ends.
                 const double lo = m.vcnt(2, 1, 2), up = m.vcnt(2, 1, 9);
@@ -123,6 +143,86 @@ TEST_F(HvrTest, TwoVRibsInARowOnOneRibKeepTheirLinesAndMarks) {
                                            x0 + m.ucnt2(2, s, 21), y0 - m.vcnt2(2, s, 21), 1))
                 << s << " " << copy;
         }
+}
+
+// The allowance outline last drawn for strip i as a closed polygon.
+std::vector<std::pair<double, double>> outline_of(const Model& m, int i) {
+    std::vector<std::pair<double, double>> p;
+    for (int j = 1; j <= 21; ++j) p.push_back({m.lvcx(i, j), m.lvcy(i, j)});
+    for (int j = 21; j >= 1; --j) p.push_back({m.rvcx(i, j), m.rvcy(i, j)});
+    return p;
+}
+
+bool inside(const std::vector<std::pair<double, double>>& poly, double x, double y) {
+    bool in = false;
+    for (std::size_t a = 0, b = poly.size() - 1; a < poly.size(); b = a++) {
+        const auto [xa, ya] = poly[a];
+        const auto [xb, yb] = poly[b];
+        if ((ya > y) != (yb > y) && x < (xb - xa) * (y - ya) / (yb - ya) + xa) in = !in;
+    }
+    return in;
+}
+
+// Whether two outlines share any area: an edge of one crosses an edge of the other, or one
+// holds a point of the other.
+bool overlap(const std::vector<std::pair<double, double>>& p,
+             const std::vector<std::pair<double, double>>& q) {
+    auto side = [](std::pair<double, double> a, std::pair<double, double> b,
+                   std::pair<double, double> c) {
+        return (b.first - a.first) * (c.second - a.second) - (b.second - a.second) * (c.first - a.first);
+    };
+    for (std::size_t a = 0; a < p.size(); ++a)
+        for (std::size_t b = 0; b < q.size(); ++b) {
+            const auto p1 = p[a], p2 = p[(a + 1) % p.size()];
+            const auto q1 = q[b], q2 = q[(b + 1) % q.size()];
+            if (side(p1, p2, q1) * side(p1, p2, q2) < 0 && side(q1, q2, p1) * side(q1, q2, p2) < 0)
+                return true;
+        }
+    return inside(p, q[0].first, q[0].second) || inside(q, p[0].first, p[0].second);
+}
+
+TEST_F(HvrTest, TwoVRibRowsOnOneRibGiveTwoPiecesClearOfEachOther) {
+    // Rib 2 joined to both its neighbours: at the same chord positions the two pieces would
+    // stand on one spot; at far apart ones each keeps its own place.
+    for (const double pos2 : {40.0, 80.0}) {
+        SCOPED_TRACE(pos2);
+        // The second row drawn on its own, as a single row.
+        row(1, row6(1, 2, pos2, 0, 3, pos2, 0));
+        vrib6(m, 1);
+        const auto alone = outline_of(m, 2);
+
+        const std::size_t before = lines2d(1).size(), texts_before = texts2d().size();
+        row(1, row6(1, 2, 40, 0, 1, 40, 0));
+        row(2, row6(2, 2, pos2, 0, 3, pos2, 0));
+        vrib6(m, 1);
+        // The first keeps its place: its outline one allowance off its strip laid there.
+        const double X = 5820 + 200;
+        const double Y = static_cast<double>(1790.85f) + 40 * m.rib(2, chord) * 3 / 100;
+        for (int j = 1; j <= 21; ++j) {
+            EXPECT_NEAR(dist2(m.lvcx(2, j), m.lvcy(2, j), m.pl1x(2, j) + X, m.pl1y(2, j) + Y),
+                        m.sewvrib, 1e-9) << j;
+        }
+        const auto first = outline_of(m, 2);
+        vrib6(m, 2);
+        const auto second = outline_of(m, 2);
+        EXPECT_FALSE(overlap(first, second));
+        EXPECT_EQ(second == alone, pos2 == 80.0);
+        // Every line of both pieces stays on the sheet of row 3.
+        const auto lines = lines2d(1);
+        for (std::size_t n = before; n < lines.size(); ++n) {
+            if (lines[n].y1 < piece_rows) continue;
+            for (const double y : {lines[n].y1, lines[n].y2}) {
+                EXPECT_GE(y, 2 * static_cast<double>(890.95f) - 50) << n;
+                EXPECT_LE(y, 2 * static_cast<double>(890.95f) + static_cast<double>(840.95f)) << n;
+            }
+        }
+        // The rib numbers of the second piece stand clear of the first piece's numbers.
+        const auto nums = texts2d();
+        ASSERT_EQ(nums.size(), texts_before + 4);
+        for (std::size_t a = texts_before; a < texts_before + 2; ++a)
+            for (std::size_t b = texts_before + 2; b < texts_before + 4; ++b)
+                EXPECT_GE(std::fabs(nums[a].second - nums[b].second), m.typm3(10)) << a << " " << b;
+    }
 }
 
 TEST_F(HvrTest, VRibMarksOnBothRibsByTheLineHeight) {

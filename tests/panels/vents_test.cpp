@@ -4,11 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <string>
 
 #include "panel_fixture.hpp"
+#include "panels/panel_common.hpp"
 
 namespace cpw::paneltest {
 
@@ -79,6 +83,42 @@ TEST(GlueVents, LowerAnchorsOnTheInletAreMarkedOnTheVentPiece) {
     }
     EXPECT_EQ(ticks, expected);
     EXPECT_GT(on_vents, 10);
+}
+
+TEST(GlueVents, LowerAnchorsOnTheInletSitOnTheDrawnVentSeam) {
+    // The A anchors at 8 % lie on the inlet, 2 to 9 %, of every cell.
+    PanelRun run("ds-40", glue_vents);
+    const Model& m = run.m;
+    // The seam lines of every lower vent piece as drawn, in the drawing's coordinates.
+    std::vector<std::array<double, 4>> seams;
+    for (int i = first_panel(m); i <= m.nribs - 1; ++i) {
+        if (types[i] >= 0) continue;
+        const pan::Place p = pan::panel_place(m, i, true);
+        for (int k : {kind_seam1, kind_seam2})
+            for (int j = 2; j <= m.np(i, np_ninlet); ++j)
+                seams.push_back({p.x + m.ufa(i, j - 1, k), m.vfa(i, j - 1, k) - p.y,
+                                 p.x + m.ufa(i, j, k), m.vfa(i, j, k) - p.y});
+    }
+    auto to_seam = [&](double x, double y) {
+        double best = 1e30;
+        for (const auto& s : seams) {
+            const double dx = s[2] - s[0], dy = s[3] - s[1];
+            const double t = std::clamp(((x - s[0]) * dx + (y - s[1]) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+            best = std::min(best, std::hypot(x - s[0] - t * dx, y - s[1] - t * dy));
+        }
+        return best;
+    };
+    const double split = (1970 - 100) * m.xkf + 2520 * m.xkf;
+    int on_seam = 0, near_seam = 0;
+    for (const Ent& e : run.entities()) {
+        if (e.type != "LINE" || e.colour != 30 || e.x1 >= split) continue;
+        const double d = to_seam(e.x1, e.y1);
+        // Ticks of the panels themselves lie far from any vent seam.
+        if (d < 2.0) ++near_seam;
+        if (d < 2e-4) ++on_seam;
+    }
+    EXPECT_GT(on_seam, 10);
+    EXPECT_EQ(on_seam, near_seam);
 }
 
 }  // namespace

@@ -97,15 +97,20 @@ TEST_F(AnchorMarks, TriangleMarksPointOutwardFromTheInset) {
     }
 }
 
-TEST_F(AnchorMarks, InletSpanCarriesOnFromTheLengthCoveredAndIsMovedBack) {
-    // 30 cm already covered: only anchor 45 of side 1 falls here, 15 along; the span is drawn
-    // moved by P(1) - P(3) of its seam line.
+TEST_F(AnchorMarks, InletSpanCarriesOnFromTheLengthCoveredOnTheVentPieceAsDrawn) {
+    // The lower panel's first cross line from (100, 200) to (140, 230): the span's last one,
+    // (0, 60) to (50, 60), is laid onto it, turned by atan(3/4).
+    const double ends[] = {100, 200, 140, 230};
+    for (int c = 0; c < 4; ++c) m.vpar(i, vp_low_seam1 + c) = ends[c];
+    m.vpar(i, vp_low_angle) = std::atan(30.0 / 40.0);
+    // 30 cm already covered: only anchor 45 of side 1 falls here, 15 along from the joining
+    // end, at (0, 45): drawn at (120, 215) + turn(-25, -15).
     m.typm4(5) = 0;
     anchors(i + 1, {});
     draw(4, 30.0, 0.0);
     const std::vector<Entity> e = take();
     ASSERT_EQ(e.size(), 1u);
-    expect_tick(e[0], {0, 45 - 60}, {-1, 0});
+    expect_tick(e[0], {109, 188}, {-0.8, -0.6});
 }
 
 TEST_F(AnchorMarks, NoAnchorsOnOneSideAndAnAnchorOnAPointOfZeroLength) {

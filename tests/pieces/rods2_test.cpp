@@ -31,6 +31,7 @@ TEST_F(Rods2, ArcsPassThroughTheirEndsWithTheAskedSagitta) {
     const struct {
         double p1, p2, p3, p4, p5;
         double bx, by;  // the side the arc bulges to
+        bool past_end = false;  // bulges past an end: laid out in even steps along the arc
     } cases[] = {
         {10, 2, 50, 2, 3, 0, 1},  // flat: a positive sagitta bulges upward
         {10, 2, 50, 2, -3, 0, -1},
@@ -44,6 +45,14 @@ TEST_F(Rods2, ArcsPassThroughTheirEndsWithTheAskedSagitta) {
         {10, 2, 50, 2, 20, 0, 1},            // a half circle: its ends are the circle's extremes
         {10.3, 2.1, 41.3, 2.1, 15.5, 0, 1},  // the same to the designer's decimals
         {7.1, -1.3, 50.7, -1.3, -21.8, 0, -1},
+        // Tilted with a large sagitta: the arc runs past its first end along x (past its second
+        // for the other side), past an end along y when steep.
+        {0, 0, 10, 9, 3, -9, 10, true},
+        {0, 0, 10, 9, -3, 9, -10, true},
+        {10, 0, 30, 20, 14, -1, 1, true},
+        {20, -5, 26, 15, 9, -20, 6, true},
+        {26, 15, 20, -5, 9, -20, 6, true},
+        {0, 0, 10, 9, 2.9, -9, 10},  // just short of that: stations along x still follow it
     };
     for (const auto& k : cases) {
         build(k.p1, k.p2, k.p3, k.p4, k.p5);
@@ -75,10 +84,15 @@ TEST_F(Rods2, ArcsPassThroughTheirEndsWithTheAskedSagitta) {
             most = std::max(most, out);
         }
         EXPECT_LE(most, s + 1e-9) << tag;
+        EXPECT_GE(most, 0.99 * s) << tag;
         // Flat rods are spaced evenly along x, steep ones along y.
         const bool steep = std::fabs(k.p4 - k.p2) > std::fabs(k.p3 - k.p1);
         for (std::size_t j = 1; j < r.size(); ++j) {
-            if (steep) {
+            if (k.past_end) {
+                const double step = 2 * radius * std::sin(std::asin(std::min(h / radius, 1.0)) / 40);
+                EXPECT_NEAR(std::hypot(r[j].x - r[j - 1].x, r[j].y - r[j - 1].y), step, 1e-9)
+                    << tag;
+            } else if (steep) {
                 EXPECT_NEAR(r[j].y - r[j - 1].y, (b.y - a.y) / 40, 1e-9) << tag;
             } else {
                 EXPECT_NEAR(r[j].x - r[j - 1].x, (b.x - a.x) / 40, 1e-9) << tag;
@@ -124,8 +138,6 @@ TEST_F(Rods2, RodThatCannotJoinItsEndsIsLeftOutWithLengthZero) {
         {10, 2, 50, 2, 21, "sagitta larger than half the distance between the ends"},
         {10, 2, 10, 2, 0, "its two ends are one point"},
         {10, 2, 10, 2, 3, "its two ends are one point"},
-        // Steep as flat with nearly half a circle: the arc's end runs past the circle's side.
-        {10, 0, 30, 20, 14, "the arc with this sagitta does not join its two ends"},
     };
     for (const auto& k : cases) {
         m.xjonc2(ir, 1, 1) = 5.0;
@@ -192,6 +204,21 @@ TEST_F(Rods2, StraightRodPocketLiesSquareToTheRodOnEitherSide) {
         EXPECT_TRUE(near(dots[0].x1, x10, mark_tol) && near(dots[0].y1, 4.0, mark_tol));
         EXPECT_NEAR(dots[1].x1 - dots[0].x1, 0.5, 0.01);
     }
+}
+
+TEST_F(Rods2, TiltedRodOfLargeSagittaKeepsItsArcLengthAndPocket) {
+    // From (0, 0) to (10, 9) % with a sagitta of 3 %: the whole arc, 15.172 % of the chord.
+    build(0, 0, 10, 9, 3);
+    ASSERT_EQ(m.njonc2, 41);
+    pocket();
+    const double h = 0.5 * std::hypot(20.0, 18.0), s = 6.0, radius = (h * h + s * s) / (2 * s);
+    EXPECT_NEAR(m.rib(ir, jonclen), 2 * radius * std::asin(h / radius), 0.01);
+    EXPECT_NEAR(m.rib(ir, jonclen), polyline_length(rod(m.xjonc2, 41)), 1e-9);
+    const std::vector<Entity> all = take();
+    EXPECT_EQ(in_region(all, "LINE", 150, 0.0, x0, y0).size(), 80u);
+    EXPECT_TRUE(closed_loop(in_region(all, "LINE", 30, 0.0, x0, y0)));
+    EXPECT_TRUE(closed_loop(in_region(all, "LINE", 10, 6300.0, x0, y0)));
+    EXPECT_EQ(console_text().find("WARNING"), std::string::npos);
 }
 
 TEST_F(Rods2, CurvedRodPocketFollowsTheArcAndItsLengthIsThePolylineLength) {

@@ -43,6 +43,29 @@ inline Points four_digit(int n, double m = 0.02, double p = 0.4, double t = 0.12
     return pts;
 }
 
+// A 230-series five-digit section of thickness t drawn the same way: the thickness square to a
+// mean line that rises steeply at the nose, so the upper surface runs ahead of (0, 0).
+inline Points five_digit_230(int n, double t = 0.15) {
+    const double pi = 3.141592653589793;
+    const double r = 0.2025, k1 = 15.957;
+    auto surface = [&](double x, double side) {
+        const double yt = 5 * t *
+                          (0.2969 * std::sqrt(x) - 0.1260 * x - 0.3516 * x * x +
+                           0.2843 * x * x * x - 0.1036 * x * x * x * x);
+        const double yc = x < r ? k1 / 6 * (x * x * x - 3 * r * x * x + r * r * (3 - r) * x)
+                                : k1 * r * r * r / 6 * (1 - x);
+        const double dyc = x < r ? k1 / 6 * (3 * x * x - 6 * r * x + r * r * (3 - r))
+                                 : -k1 * r * r * r / 6;
+        const double th = std::atan(dyc);
+        return std::make_pair(x - side * yt * std::sin(th), yc + side * yt * std::cos(th));
+    };
+    Points pts;
+    for (int k = n; k >= 0; --k) pts.push_back(surface((1 - std::cos(k * pi / n)) / 2, 1));
+    for (int k = 1; k <= n; ++k) pts.push_back(surface((1 - std::cos(k * pi / n)) / 2, -1));
+    pts[static_cast<std::size_t>(n)] = {0.0, 0.0};
+    return pts;
+}
+
 inline std::string fixed(double v) {
     char buf[40];
     std::snprintf(buf, sizeof buf, "%.7f", v);

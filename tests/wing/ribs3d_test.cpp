@@ -184,6 +184,37 @@ TEST_F(Ribs3d, CuttingOutlineOneRibAllowanceOutsideTheProfile) {
         }
 }
 
+TEST_F(Ribs3d, CuttingOutlineStaysOutsideANoseThatRunsAheadOfItsLeadingEdge) {
+    // 161 points; the last upper points before (0, 0) lie ahead of it.
+    write_txt("nose.txt", five_digit_230(80), 3, 9);
+    wing("nose.txt");
+    first_computations(m);
+    ribs3d(m);
+    for (int i = 0; i <= 4; ++i) {
+        const int n = m.np(i, np_total), le = m.np(i, np_le);
+        ASSERT_EQ(n, 161);
+        ASSERT_LT(std::min(m.u(i, le - 1, kprof), m.u(i, le - 2, kprof)), -0.1) << i;
+        for (int j = 1; j <= n; ++j) {
+            const double du = m.u(i, j, kribcut) - m.u(i, j, kprof);
+            const double dv = m.v(i, j, kribcut) - m.v(i, j, kprof);
+            EXPECT_NEAR(std::hypot(du, dv), 0.8, 1e-12) << "rib " << i << " point " << j;
+            EXPECT_FALSE(inside(m, i, kprof, m.u(i, j, kribcut), m.v(i, j, kribcut)))
+                << "rib " << i << " point " << j;
+            if (j == 1 || j == n) continue;
+            // Along the bisector of the outward normals of both segments (right of travel).
+            double bu = 0, bv = 0;
+            for (int a : {j - 1, j}) {
+                const double tu = m.u(i, a + 1, kprof) - m.u(i, a, kprof);
+                const double tv = m.v(i, a + 1, kprof) - m.v(i, a, kprof);
+                bu += tv / std::hypot(tu, tv);
+                bv -= tu / std::hypot(tu, tv);
+            }
+            EXPECT_NEAR(du * bv - dv * bu, 0.0, 1e-9) << "rib " << i << " point " << j;
+            EXPECT_GT(du * bu + dv * bv, 0.0) << "rib " << i << " point " << j;
+        }
+    }
+}
+
 TEST_F(Ribs3d, ThicknessFromTheHighestAndLowestPoints) {
     wing();
     first_computations(m);
