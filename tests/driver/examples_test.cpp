@@ -25,7 +25,9 @@ using testing::slurp;
 using testing::split_lines;
 
 TEST(Examples, EachRunsWithEveryProgressMessageInOrder) {
-    for (const char* name : {"ds-40", "ss-small", "pc-small"}) {
+    const std::vector<std::string> names = testing::example_names();
+    ASSERT_GE(names.size(), 3u);
+    for (const std::string& name : names) {
         SCOPED_TRACE(name);
         Scratch s;
         testing::copy_example(s, name);
@@ -189,7 +191,9 @@ TEST(Examples, SingleSkinAndParachuteValuesAsWritten) {
 // Every rib of an example splits its airfoil at the same points, with the leading edge at
 // (0, 0) and contour points on both inlet ends: panel development pairs the ribs point by point.
 TEST(Examples, AirfoilsSplitAlikeOnEveryRib) {
-    for (const char* name : {"ds-40", "ss-small", "pc-small"}) {
+    const std::vector<std::string> names = testing::example_names();
+    ASSERT_GE(names.size(), 3u);
+    for (const std::string& name : names) {
         SCOPED_TRACE(name);
         Read r(name);
         Model& m = *r.m;
