@@ -1,5 +1,6 @@
 // The XFLR5 wing file and airfoil files: a small three-rib wing written in process, exact
-// records; the names built from the design; and the example design run with the export on.
+// records; the names built from the design; the example design run with the export on; and the
+// foils of the example that exports them, loaded in xfoil.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include "../driver/program.hpp"
 #include "records/errors.hpp"
 #include "export/export.hpp"
+#include "mesh_tools.hpp"
 
 namespace cpw {
 namespace {
@@ -269,6 +271,73 @@ TEST(Xflr5, ExampleRunWritesTheWingAndItsAirfoils) {
             EXPECT_NEAR(u1, u0, 5e-9) << k;
             EXPECT_NEAR(v1, v0, 5e-9) << k;
         }
+    }
+}
+
+struct Foil {
+    std::vector<double> x, y;
+};
+
+// The points of an airfoil file: a header, then one pair per row.
+Foil read_foil(const fs::path& p) {
+    Foil f;
+    const std::vector<std::string> rows = split_lines(slurp(p));
+    for (std::size_t k = 1; k < rows.size(); ++k) {
+        double x = 0, y = 0;
+        if (std::istringstream(rows[k]) >> x >> y) {
+            f.x.push_back(x);
+            f.y.push_back(y);
+        }
+    }
+    return f;
+}
+
+// The largest height between the surfaces at the upper surface's stations, the lower one
+// interpolated there: points run from the trailing edge over the upper surface to the nose.
+double max_thickness(const Foil& f) {
+    const std::size_t le =
+        static_cast<std::size_t>(std::min_element(f.x.begin(), f.x.end()) - f.x.begin());
+    double t = 0;
+    for (std::size_t j = 0; j < le; ++j)
+        for (std::size_t k = le; k + 1 < f.x.size(); ++k)
+            if (f.x[k] <= f.x[j] && f.x[j] <= f.x[k + 1] && f.x[k + 1] > f.x[k]) {
+                const double s = (f.x[j] - f.x[k]) / (f.x[k + 1] - f.x[k]);
+                t = std::max(t, f.y[j] - (f.y[k] + s * (f.y[k + 1] - f.y[k])));
+                break;
+            }
+    return t;
+}
+
+// The example that exports to XFLR5, as its user goes on: every foil its wing file names loads
+// in xfoil with the point count and the thickness of the rib airfoil it was written from.
+TEST(Xflr5, ExampleFoilsLoadInXfoil) {
+    CPW_NEED_PROGRAM("xfoil");
+    CPW_NEED_PROGRAM("timeout");
+    Scratch s;
+    testing::copy_example(s, "ds-40s");
+    const testing::Outcome o = testing::run_program(s);
+    ASSERT_EQ(o.status, 0) << o.err;
+    const std::vector<std::string> wing =
+        split_lines(slurp(s.root() / "xflr5" / "DS-40S example.xwimp"));
+    ASSERT_EQ(wing.size(), 22u);
+    std::vector<std::string> foils;
+    for (std::size_t k = 1; k < wing.size(); ++k) {
+        std::istringstream in(wing[k]);
+        double number = 0;
+        for (int f = 0; f < 9; ++f) in >> number;
+        std::string left;
+        in >> left;
+        if (std::find(foils.begin(), foils.end(), left) == foils.end()) foils.push_back(left);
+    }
+    EXPECT_EQ(foils, (std::vector<std::string>{"ds40s-root-1000", "ds40s-tip-1000"}));
+    for (const std::string& foil : foils) {
+        SCOPED_TRACE(foil);
+        // Section 30 is off: the foil is the rib's airfoil file as given.
+        const Foil given = read_foil(s / (foil.substr(0, foil.rfind('-')) + ".dat"));
+        const exporttest::XfoilLoad r = exporttest::xfoil_load(s.root() / "xflr5" / (foil + ".dat"));
+        ASSERT_GT(r.points, 0) << r.text;
+        EXPECT_EQ(r.points, static_cast<long>(given.x.size())) << r.text;
+        EXPECT_NEAR(r.thickness, max_thickness(given), 0.001) << r.text;
     }
 }
 

@@ -42,8 +42,8 @@ TEST(ReportExample, EveryExampleWritesItsSectionsInOrder) {
         const char* name;
         bool calage_variation, rods;
         int method;
-    } examples[] = {{"ds-40", true, true, 1}, {"ss-small", false, true, 5},
-                    {"pc-small", false, false, 2}};
+    } examples[] = {{"ds-40", true, true, 1},      {"ds-40s", true, true, 4},
+                    {"ss-small", false, true, 5},  {"pc-small", false, false, 2}};
     for (const auto& [name, calage_variation, rods, method] : examples) {
         SCOPED_TRACE(name);
         testing::Scratch s;
