@@ -43,7 +43,8 @@ TEST(ReportExample, EveryExampleWritesItsSectionsInOrder) {
         bool calage_variation, rods;
         int method;
     } examples[] = {{"ds-40", true, true, 1},      {"ds-40s", true, true, 4},
-                    {"ss-small", false, true, 5},  {"pc-small", false, false, 2}};
+                    {"ss-small", false, true, 5},  {"pc-small", false, false, 2},
+                    {"pc-135", false, false, 3}};
     for (const auto& [name, calage_variation, rods, method] : examples) {
         SCOPED_TRACE(name);
         testing::Scratch s;
