@@ -337,7 +337,7 @@ TEST(Xflr5, ExampleFoilsLoadInXfoil) {
         const exporttest::XfoilLoad r = exporttest::xfoil_load(s.root() / "xflr5" / (foil + ".dat"));
         ASSERT_GT(r.points, 0) << r.text;
         EXPECT_EQ(r.points, static_cast<long>(given.x.size())) << r.text;
-        EXPECT_NEAR(r.thickness, max_thickness(given), 0.001) << r.text;
+        EXPECT_NEAR(r.thickness, max_thickness(given), 1e-4) << r.text;
     }
 }
 
