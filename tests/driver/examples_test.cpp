@@ -50,6 +50,22 @@ TEST(Examples, EachRunsWithEveryProgressMessageInOrder) {
     }
 }
 
+// ds-40s's inlet ends at 8.5 % of the chord, between two points of its airfoils: every rib's
+// contour takes a point of its own there, one more than the file gives.
+TEST(Examples, InletEndBetweenTwoAirfoilPointsGetsAPointOfItsOwn) {
+    Scratch s;
+    testing::copy_example(s, "ds-40s");
+    const Outcome o = testing::run_program(s);
+    ASSERT_EQ(o.status, 0) << o.err;
+    int read = 0, kept = 0;
+    for (const std::string& r : split_lines(o.out)) {
+        read += r == " Num punts initial          81";
+        kept += r == " np(i,1)=           82";
+    }
+    EXPECT_EQ(read, 21);
+    EXPECT_EQ(kept, 21);
+}
+
 // Reads an example in process, sections 1 to 37, the console into a scratch file.
 struct Read {
     Scratch s;
