@@ -25,7 +25,9 @@ using testing::slurp;
 using testing::split_lines;
 
 TEST(Examples, EachRunsWithEveryProgressMessageInOrder) {
-    for (const char* name : {"ds-40", "ss-small", "pc-small"}) {
+    const std::vector<std::string> names = testing::example_names();
+    ASSERT_GE(names.size(), 3u);
+    for (const std::string& name : names) {
         SCOPED_TRACE(name);
         Scratch s;
         testing::copy_example(s, name);
@@ -46,6 +48,22 @@ TEST(Examples, EachRunsWithEveryProgressMessageInOrder) {
         EXPECT_EQ(o.out.find("Warning"), std::string::npos);
         EXPECT_EQ(o.out.find("ERROR"), std::string::npos);
     }
+}
+
+// ds-40s's inlet ends at 8.5 % of the chord, between two points of its airfoils: every rib's
+// contour takes a point of its own there, one more than the file gives.
+TEST(Examples, InletEndBetweenTwoAirfoilPointsGetsAPointOfItsOwn) {
+    Scratch s;
+    testing::copy_example(s, "ds-40s");
+    const Outcome o = testing::run_program(s);
+    ASSERT_EQ(o.status, 0) << o.err;
+    int read = 0, kept = 0;
+    for (const std::string& r : split_lines(o.out)) {
+        read += r == " Num punts initial          81";
+        kept += r == " np(i,1)=           82";
+    }
+    EXPECT_EQ(read, 21);
+    EXPECT_EQ(kept, 21);
 }
 
 // Reads an example in process, sections 1 to 37, the console into a scratch file.
@@ -189,7 +207,9 @@ TEST(Examples, SingleSkinAndParachuteValuesAsWritten) {
 // Every rib of an example splits its airfoil at the same points, with the leading edge at
 // (0, 0) and contour points on both inlet ends: panel development pairs the ribs point by point.
 TEST(Examples, AirfoilsSplitAlikeOnEveryRib) {
-    for (const char* name : {"ds-40", "ss-small", "pc-small"}) {
+    const std::vector<std::string> names = testing::example_names();
+    ASSERT_GE(names.size(), 3u);
+    for (const std::string& name : names) {
         SCOPED_TRACE(name);
         Read r(name);
         Model& m = *r.m;

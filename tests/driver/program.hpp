@@ -4,6 +4,7 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -68,6 +69,15 @@ class Scratch {
 inline void copy_example(const Scratch& s, const std::string& name = "ds-40") {
     fs::copy(fs::path(CPW_SOURCE_DIR) / "examples" / name, s.dir(),
              fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+}
+
+// The example designs: every directory of examples/ that holds a design file, in name order.
+inline std::vector<std::string> example_names() {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& e : fs::directory_iterator(fs::path(CPW_SOURCE_DIR) / "examples"))
+        if (fs::exists(e.path() / "canopywrights.txt")) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 struct Outcome {

@@ -216,6 +216,36 @@ TEST(ExportExamples, MeshesFaceOutInAMeshReaderAndTheModelRenders) {
     EXPECT_EQ(r.text.find("WARNING"), std::string::npos) << r.text;
 }
 
+// Every example that writes meshes, as a user opens them: the three surface files read in the
+// mesh reader with no facet turned round, and the model renders.
+TEST(ExportExamples, EveryExampleMeshReadsAndItsModelRenders) {
+    CPW_NEED_PROGRAM("admesh");
+    CPW_NEED_PROGRAM("openscad");
+    CPW_NEED_PROGRAM("xvfb-run");
+    int with_meshes = 0;
+    for (const std::string& name : testing::example_names()) {
+        SCOPED_TRACE(name);
+        Scratch s;
+        testing::copy_example(s, name);
+        const testing::Outcome o = testing::run_program(s);
+        ASSERT_EQ(o.status, 0) << o.err;
+        if (!std::filesystem::exists(s.root() / "stl")) continue;
+        ++with_meshes;
+        for (const char* file : {"Upper-surface.stl", "Vents-surface.stl", "Lower-surface.stl"}) {
+            SCOPED_TRACE(file);
+            const AdmeshReport r = admesh(s.root() / "stl" / file);
+            ASSERT_TRUE(r.read) << r.text;
+            EXPECT_GT(r.facets, 0);
+            EXPECT_EQ(r.reversed, 0) << r.text;
+        }
+        const ScadRender r = openscad_png(s.root() / "stl" / "cpw-3d-surfaces.scad", s.root() / "wing.png");
+        EXPECT_EQ(r.status, 0) << r.text;
+        EXPECT_GT(r.png_bytes, 1000u) << r.text;
+        EXPECT_EQ(r.text.find("ERROR"), std::string::npos) << r.text;
+    }
+    EXPECT_GE(with_meshes, 1);
+}
+
 // A design that asks for no cell of the OpenSCAD model and the STL meshes runs: three solids
 // without facets, and a model OpenSCAD opens.
 TEST(ExportExamples, AnEmptyMeshRangeWritesEmptyModels) {

@@ -1,6 +1,7 @@
 #pragma once
-// The programs users open the STL meshes and the OpenSCAD model with, run on our files: admesh
-// reads a mesh and says how many facets it had to turn round; openscad renders a preview image.
+// The programs users open the STL meshes, the OpenSCAD model and the XFLR5 foils with, run on our
+// files: admesh reads a mesh and says how many facets it had to turn round; openscad renders a
+// preview image; xfoil loads a foil and says how many points and how thick it is.
 // A missing program skips the test on a developer's machine and fails it in CI, which installs
 // them.
 
@@ -87,6 +88,39 @@ inline ScadRender openscad_png(const std::filesystem::path& scad, const std::fil
     r.text = testing::slurp(log);
     std::error_code ec;
     r.png_bytes = std::filesystem::exists(png, ec) ? std::filesystem::file_size(png, ec) : 0;
+    return r;
+}
+
+struct XfoilLoad {
+    long points = -1;        // coordinate points it read
+    double thickness = -1;   // its maximum thickness, in chords
+    std::string text;        // its whole answer, for failure messages
+};
+
+// xfoil with its graphics off, fed its commands on standard input from the foil's directory; a
+// timeout ends it should it wait for an answer the commands do not give.
+inline XfoilLoad xfoil_load(const std::filesystem::path& foil) {
+    const std::filesystem::path dir = foil.parent_path();
+    const std::filesystem::path commands = foil.string() + ".xfoil.in";
+    const std::filesystem::path log = foil.string() + ".xfoil.log";
+    testing::spit(commands, "PLOP\nG F\n\nLOAD " + foil.filename().string() + "\n\nQUIT\n");
+    const std::string cmd = "cd '" + dir.string() + "' && timeout 60 xfoil <'" + commands.string() +
+                            "' >'" + log.string() + "' 2>&1";
+    XfoilLoad r;
+    const int rc = std::system(cmd.c_str());
+    r.text = testing::slurp(log);
+    if (!WIFEXITED(rc) || WEXITSTATUS(rc) != 0) return r;
+    std::istringstream in(r.text);
+    std::string line;
+    const auto after = [](const std::string& s, const char* mark) {
+        return s.substr(s.find(mark) + std::string(mark).size());
+    };
+    while (std::getline(in, line)) {
+        if (line.find("Number of input coordinate points:") != std::string::npos)
+            r.points = std::stol(after(line, "points:"));
+        if (line.find("Max thickness =") != std::string::npos)
+            r.thickness = std::stod(after(line, "thickness ="));
+    }
     return r;
 }
 

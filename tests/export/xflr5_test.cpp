@@ -1,5 +1,6 @@
 // The XFLR5 wing file and airfoil files: a small three-rib wing written in process, exact
-// records; the names built from the design; and the example design run with the export on.
+// records; the names built from the design; the example design run with the export on; and the
+// foils of the example that exports them, loaded in xfoil.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include "../driver/program.hpp"
 #include "records/errors.hpp"
 #include "export/export.hpp"
+#include "mesh_tools.hpp"
 
 namespace cpw {
 namespace {
@@ -268,6 +270,96 @@ TEST(Xflr5, ExampleRunWritesTheWingAndItsAirfoils) {
             std::istringstream(out[k]) >> u1 >> v1;
             EXPECT_NEAR(u1, u0, 5e-9) << k;
             EXPECT_NEAR(v1, v0, 5e-9) << k;
+        }
+    }
+}
+
+struct Foil {
+    std::vector<double> x, y;
+};
+
+// The points of an airfoil file after its first `skip` records (the header, and the point
+// counts of the "txt" layout), the heights times a thickness factor.
+Foil read_foil(const fs::path& p, std::size_t skip, double factor) {
+    Foil f;
+    const std::vector<std::string> rows = split_lines(slurp(p));
+    for (std::size_t k = skip; k < rows.size(); ++k) {
+        double x = 0, y = 0;
+        if (std::istringstream(rows[k]) >> x >> y) {
+            f.x.push_back(x);
+            f.y.push_back(y * factor);
+        }
+    }
+    return f;
+}
+
+// The largest height between the surfaces at the upper surface's stations, the lower one
+// interpolated there: points run from the trailing edge over the upper surface to the nose.
+double max_thickness(const Foil& f) {
+    const std::size_t le =
+        static_cast<std::size_t>(std::min_element(f.x.begin(), f.x.end()) - f.x.begin());
+    double t = 0;
+    for (std::size_t j = 0; j < le; ++j)
+        for (std::size_t k = le; k + 1 < f.x.size(); ++k)
+            if (f.x[k] <= f.x[j] && f.x[j] <= f.x[k + 1] && f.x[k + 1] > f.x[k]) {
+                const double s = (f.x[j] - f.x[k]) / (f.x[k + 1] - f.x[k]);
+                t = std::max(t, f.y[j] - (f.y[k] + s * (f.y[k + 1] - f.y[k])));
+                break;
+            }
+    return t;
+}
+
+// The examples that export to XFLR5, as their users go on: every foil a wing file names loads
+// in xfoil with the point count and the thickness of the rib airfoil it was written from. ds-40s
+// gives "dat" airfoils as they are; pc-135 a "txt" airfoil that section 30 thins at the tip.
+TEST(Xflr5, ExampleFoilsLoadInXfoil) {
+    CPW_NEED_PROGRAM("xfoil");
+    CPW_NEED_PROGRAM("timeout");
+    struct Source {
+        std::string foil, airfoil;
+        std::size_t skip;   // records before the points
+        double factor;
+    };
+    const struct {
+        const char* example;
+        const char* wing;
+        std::size_t sections;
+        std::vector<Source> foils;
+    } examples[] = {
+        {"ds-40s", "DS-40S example.xwimp", 21,
+         {{"ds40s-root-1000", "ds40s-root.dat", 1, 1.0}, {"ds40s-tip-1000", "ds40s-tip.dat", 1, 1.0}}},
+        // A centre cell: a section on the centre line before rib 1's.
+        {"pc-135", "PC-135 example.xwimp", 6,
+         {{"pc-135-1000", "pc-135.txt", 5, 1.0}, {"pc-135-0960", "pc-135.txt", 5, 0.96},
+          {"pc-135-0920", "pc-135.txt", 5, 0.92}}},
+    };
+    for (const auto& e : examples) {
+        SCOPED_TRACE(e.example);
+        Scratch s;
+        testing::copy_example(s, e.example);
+        const testing::Outcome o = testing::run_program(s);
+        ASSERT_EQ(o.status, 0) << o.err;
+        const std::vector<std::string> wing = split_lines(slurp(s.root() / "xflr5" / e.wing));
+        ASSERT_EQ(wing.size(), e.sections + 1);
+        std::vector<std::string> named;
+        for (std::size_t k = 1; k < wing.size(); ++k) {
+            std::istringstream in(wing[k]);
+            double number = 0;
+            for (int f = 0; f < 9; ++f) in >> number;
+            std::string left;
+            in >> left;
+            if (std::find(named.begin(), named.end(), left) == named.end()) named.push_back(left);
+        }
+        std::vector<std::string> want;
+        for (const Source& f : e.foils) want.push_back(f.foil);
+        EXPECT_EQ(named, want);
+        for (const Source& f : e.foils) {
+            SCOPED_TRACE(f.foil);
+            const Foil given = read_foil(s / f.airfoil, f.skip, f.factor);
+            const exporttest::XfoilLoad r = exporttest::xfoil_load(s.root() / "xflr5" / (f.foil + ".dat"));
+            ASSERT_GT(r.points, 0) << r.text;
+            EXPECT_EQ(r.points, static_cast<long>(given.x.size())) << r.text;
+            EXPECT_NEAR(r.thickness, max_thickness(given), 1e-4) << r.text;
         }
     }
 }

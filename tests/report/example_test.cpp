@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -35,7 +36,16 @@ Records headings(const Records& r) {
 }  // namespace
 
 TEST(ReportExample, EveryExampleWritesItsSectionsInOrder) {
-    for (const char* name : {"ds-40", "ss-small", "pc-small"}) {
+    // The designs with the calage variation (section 7) and with rods (section 8), and the
+    // equilibrium method each asks for (ds-40 takes the default).
+    const struct {
+        const char* name;
+        bool calage_variation, rods;
+        int method;
+    } examples[] = {{"ds-40", true, true, 1},      {"ds-40s", true, true, 4},
+                    {"ss-small", false, true, 5},  {"pc-small", false, false, 2},
+                    {"pc-135", false, false, 3}};
+    for (const auto& [name, calage_variation, rods, method] : examples) {
         SCOPED_TRACE(name);
         testing::Scratch s;
         testing::copy_example(s, name);
@@ -45,19 +55,15 @@ TEST(ReportExample, EveryExampleWritesItsSectionsInOrder) {
         ASSERT_FALSE(r.empty());
         EXPECT_EQ(r[0], "");
         EXPECT_EQ(r[1].rfind(" HALCYRAS WINGWORKS PARAGLIDING ", 0), 0u);
-        // Only ds-40 has the calage variation and rods; every 3D-shaping type the reader takes
-        // gives section 9.
-        const bool ds40 = std::string(name) == "ds-40";
+        // Every 3D-shaping type the reader takes gives section 9.
         Records want;
         for (const char* t : {"1. MAIN PARAMETERS:", "2. CALAGE PROPERTIES:", "3. RIB PROPERTIES:",
                               "4. LINE MATRIX, LINE LENGTHS,AND LINE LOADS:",
                               "5. Adjustment seam parameters on the inner side",
                               "6. VERIFICATION Panels and rib differences (mm):"})
             want.push_back(t);
-        if (ds40) {
-            want.push_back("7. CALAGE AND RISERS VARIATIONS WITH ANGLE");
-            want.push_back("8. NYLON RODS (JONCS)");
-        }
+        if (calage_variation) want.push_back("7. CALAGE AND RISERS VARIATIONS WITH ANGLE");
+        if (rods) want.push_back("8. NYLON RODS (JONCS)");
         for (const char* t :
              {"9. 3D-SHAPING DETAILS", "10. INFORMATIVE EXTRADOS AND INTRADOS COEFFICIENTS",
               "11. INFORMATION ABOUT AIRFOIL POINTS",
@@ -67,6 +73,8 @@ TEST(ReportExample, EveryExampleWritesItsSectionsInOrder) {
               "18. SOME PANEL PARAMETERS FOR XFLR5 ANALYSIS", "19. SOME SPECIAL PARAMETERS"})
             want.push_back(t);
         EXPECT_EQ(headings(r), want);
+        EXPECT_NE(std::find(r.begin(), r.end(), "   Solve method=       " + std::to_string(method)),
+                  r.end());
         // Section 19's note closes the report.
         EXPECT_NE(r.back().find("special"), std::string::npos);
     }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "../driver/program.hpp"
 #include "../dxf/audit.hpp"
@@ -46,14 +47,20 @@ void write_variant(const testing::Scratch& s) {
 }  // namespace
 
 TEST(RibExamples, EachRunsAndItsDrawingAuditsClean) {
-    for (const std::string name : {"ds-40", "ss-small", "pc-small", "ds-40 variant"}) {
+    std::vector<std::string> names = testing::example_names();
+    ASSERT_GE(names.size(), 3u);
+    names.push_back("ds-40 variant");
+    for (const std::string& name : names) {
         SCOPED_TRACE(name);
         testing::Scratch s;
         testing::copy_example(s, name.substr(0, name.find(' ')));
         if (name.find("variant") != std::string::npos) write_variant(s);
         const testing::Outcome o = testing::run_program(s);
         ASSERT_EQ(o.status, 0) << o.err;
+        EXPECT_EQ(o.err, "");
         EXPECT_EQ(o.out.find("WARNING"), std::string::npos) << o.out;
+        // An equilibrium estimate that asks for one converges.
+        EXPECT_EQ(testing::slurp(s / "cpw-out.txt").find("does not converge"), std::string::npos);
         const dxftest::DxfSummary sum = dxftest::audit_dxf((s / "canopywrights.dxf").string());
         ASSERT_TRUE(sum.loaded) << sum.load_error;
         EXPECT_EQ(sum.errors, 0) << sum.json;
