@@ -12,6 +12,7 @@
 #include "driver/driver.hpp"
 #include "records/errors.hpp"
 #include "geometry/geometry.hpp"
+#include "wing/wing.hpp"
 #include "program.hpp"
 #include "progress.hpp"
 
@@ -215,9 +216,7 @@ TEST(Examples, AirfoilsSplitAlikeOnEveryRib) {
         Model& m = *r.m;
         testing::InDir in(r.s.dir());
         for (int i = 1; i <= m.nribs; ++i) {
-            Reader f;
-            open_airfoil(m, i, f);
-            datair(m, i, f);
+            read_airfoil(m, i);
             for (int c = 1; c <= 4; ++c) EXPECT_EQ(m.np(i, c), m.np(1, c)) << "rib " << i;
             const int b = m.np(i, np_inlet1), e = b + m.np(i, np_ninlet) - 1;
             EXPECT_EQ(m.u(i, b, kfile), m.rib(i, ventini) / 100) << "rib " << i;
