@@ -23,10 +23,7 @@ Range range(const Model& m, int i) {
     return {jv, jf, m.np(i, np_total)};
 }
 
-Blame rib_row(const Model& m, int r) {
-    const bool known = r >= m.rib_line.lo() && r <= m.rib_line.hi();
-    return {2, known ? m.rib_line(r, 2) : 0};
-}
+Blame rib_row(const Model& m, int r) { return {2, rib_row_line(m, r, 2)}; }
 
 Blame skin_row(const Model& m, int k) { return {5, k >= 1 && k <= 6 ? m.skin_line(k) : 0}; }
 
@@ -96,10 +93,12 @@ bool law_points(const Model& m, int i, int r, int n, const Table2<double>& xs, c
     for (int k = 1; k <= n - 1; ++k)
         if (xs(row, k) <= arc && arc <= tol * xs(row, k + 1)) hit = k;
     if (hit == 0) return false;
+    // Breakpoint q is point n - q + 1 of the rib's law: the message names the later row.
     const int p = n - hit + 1;
     const bool known = r >= m.skinnew_line.lo() && r <= m.skinnew_line.hi() && p >= 1 &&
                        p <= max_skin_points;
-    width = on_line(i, {31, known ? m.skinnew_line(r, p) : 0}, xs(row, hit), ws(row, hit), xs(row, hit + 1), ws(row, hit + 1), arc,
+    const Blame b{31, known ? m.skinnew_line(r, p) : 0};
+    width = on_line(i, b, xs(row, hit), ws(row, hit), xs(row, hit + 1), ws(row, hit + 1), arc,
                     edge + ": points " + std::to_string(n - hit + 1) + " and " +
                         std::to_string(n - hit) + " of the skin-tension law of rib " +
                         std::to_string(r) + " (section 31) give the same chord position " +

@@ -272,9 +272,15 @@ void design_fault(int line, int section, const std::string& message) {
     throw RunError("canopywrights.txt", line, section_name(section), message);
 }
 
+int rib_row_line(const Model& m, int i, int section) {
+    const int r = i == 0 ? 1 : i;
+    const bool known = r >= m.rib_line.lo() && r <= m.rib_line.hi() && section >= 1 &&
+                       section <= 37;
+    return known ? m.rib_line(r, section) : 0;
+}
+
 void rib_fault(const Model& m, int i, int section, const std::string& message) {
-    const bool known = i >= m.rib_line.lo() && i <= m.rib_line.hi() && section >= 1 && section <= 37;
-    design_fault(known ? m.rib_line(i, section) : 0, section, message);
+    design_fault(rib_row_line(m, i, section), section, message);
 }
 
 void cut_fault(const Model& m, int g, int c, const std::string& message) {

@@ -443,6 +443,10 @@ std::string section_name(int s);
 // names the design-file line holding it (0 when none) and the section.
 [[noreturn]] void design_fault(int line, int section, const std::string& message);
 
+// The design-file line of rib i's row of section `section`; rib 0, the mirror of rib 1 across
+// the centre line, has rib 1's rows. 0 when the row was not read.
+int rib_row_line(const Model& m, int i, int section);
+
 // Stops the run at a fault of the geometry that rib i's row of design section `section` (1, 2,
 // 3, 26, 29 or 30) gives: names the design-file line of that row and the section; the message
 // names the rib.

@@ -39,6 +39,13 @@ Edits inlets_of_no_length() {
     return e;
 }
 
+// Rib 1 moved off the centre line, so that a centre cell lies between it and its mirror.
+Edits centre_cell(Edits e) {
+    e.emplace_back(27, "   1   16.00    0.00  258.00   16.00    0.00   0.00   25.0   0.00    0.0   "
+                       "50.0");
+    return e;
+}
+
 const std::vector<LateFault> cases = {
     // 3D shaping 2 reads the cut points and does not keep them: the switch is what to mend.
     {"ShapingTwoLeavesTheCutPointsUnstored", {{377, "2"}},
@@ -57,12 +64,19 @@ const std::vector<LateFault> cases = {
     {"FittingZoneWithoutAShare", {{119, "15.0  0.60  0.0  0.30"}},
      "canopywrights.txt:119: section 5 (skin tension): panel development: panel 1",
      "the fitting zone, 0.000000 % of the seam"},
+    {"TwoSkinTensionRowsAtOnePosition", {{118, "0.0  0.60  0.0  0.30"}},
+     "canopywrights.txt:118: section 5 (skin tension): panel development: panel 1",
+     "rows 2 and 1 of the skin-tension table (section 5) give the same chord position"},
     {"LeadingEdgeAdjustmentLongerThanTheUpperSurface", {{124, "400 1.0"}},
      "canopywrights.txt:124: section 5 (skin tension): panel development: panel 1",
      "ndif = 400 segments (section 5) needs 0 to 44 segments"},
     {"InletsOfNoLength", inlets_of_no_length(),
      "canopywrights.txt:52: section 2 (airfoils): panel development: panel 1",
      "the air inlet of rib 1 has no length"},
+    // Rib 0 mirrors rib 1 across the centre line: its rows are rib 1's.
+    {"InletsOfNoLengthWithACentreCell", centre_cell(inlets_of_no_length()),
+     "canopywrights.txt:52: section 2 (airfoils): panel development: panel 0",
+     "the air inlet of rib 0 has no length"},
     // The export builds file names from the model name of section 1.
     {"ModelNameTooLongForTheXflr5Files",
      {{12, "\"DS-40 example with a name much longer than fits\""},
