@@ -40,9 +40,10 @@ int zone_end(const Model& m, int p, int k, double len, const std::string& seam) 
         if (run < z) ze = j;
     }
     if (ze <= c.jf)
-        dev::fault(p, dev::skin_row(m, 3), seam + ": the fitting zone, " + std::to_string(m.skin_tension(3, 3)) +
-                          " % of the seam (row 3 of the skin-tension table, section 5), holds "
-                          "no whole segment next to the inlet");
+        dev::fault(p, dev::skin_row(m, 3),
+                   seam + ": the fitting zone, " + std::to_string(m.skin_tension(3, 3)) +
+                       " % of the seam (row 3 of the skin-tension table, section 5), holds "
+                       "no whole segment next to the inlet");
     return ze;
 }
 
@@ -109,8 +110,9 @@ void stretch(Model& m, int i0) {
         for (int i = std::max(2, i0); i <= nr - 1; ++i) {
             const int jf = dev::range(m, i).jf;
             // On the lower surface the turn is taken off each segment's angle.
-            const double turn = dev::width_turn(m.u, m.v, i, dev::skin_row(m, 3), zr[i], jf, m.rib(i, lewin),
-                                                m.rib(i, lewin0), rib_seam(i, "left"));
+            const double turn =
+                dev::width_turn(m.u, m.v, i, dev::skin_row(m, 3), zr[i], jf, m.rib(i, lewin),
+                                m.rib(i, lewin0), rib_seam(i, "left"));
             dev::restore_width(m.u, m.v, i, zr[i], jf, -turn, m.rib(i, lewin), m.rib(i, lewin0));
         }
         widths_at_front(m, i0, lewin);

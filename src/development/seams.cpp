@@ -71,7 +71,8 @@ double on_line(int i, Blame b, double x1, double y1, double x2, double y2, doubl
     return x * k + (y2 - x2 * k);
 }
 
-double law6(const Model& m, int i, const double* s, const double* w, double arc, const std::string& edge) {
+double law6(const Model& m, int i, const double* s, const double* w, double arc,
+            const std::string& edge) {
     // The pair is chosen by where the point lies; outside the first and last breakpoints the
     // end lines run on. Between s[2] and s[5] some pair always holds the point, in order or not.
     int k = 1;
@@ -84,8 +85,9 @@ double law6(const Model& m, int i, const double* s, const double* w, double arc,
                        "with different widths, so the width between them is undefined");
 }
 
-bool law_points(const Model& m, int i, int r, int n, const Table2<double>& xs, const Table2<double>& ws, int row,
-                double arc, double& width, const std::string& edge) {
+bool law_points(const Model& m, int i, int r, int n, const Table2<double>& xs,
+                const Table2<double>& ws, int row, double arc, double& width,
+                const std::string& edge) {
     // The breakpoints carry a single-precision tolerance of one part in a thousand at the far
     // end of each segment; a point on two segments takes the later one.
     constexpr double tol = static_cast<double>(1.001f);

@@ -57,11 +57,13 @@ double on_line(int i, Blame b, double x1, double y1, double x2, double y2, doubl
 
 // The six-breakpoint skin-tension law: positions s[1..6] (increasing along the edge), widths
 // w[1..6]; breakpoint k comes from row 7-k of the section-5 table (for the message).
-double law6(const Model& m, int i, const double* s, const double* w, double arc, const std::string& edge);
+double law6(const Model& m, int i, const double* s, const double* w, double arc,
+            const std::string& edge);
 // The per-rib law of rib r: breakpoints xs[1..n], ws[1..n] along the edge. A point on no
 // segment keeps `width` unchanged and false is returned.
-bool law_points(const Model& m, int i, int r, int n, const Table2<double>& xs, const Table2<double>& ws, int row,
-                double arc, double& width, const std::string& edge);
+bool law_points(const Model& m, int i, int r, int n, const Table2<double>& xs,
+                const Table2<double>& ws, int row, double arc, double& width,
+                const std::string& edge);
 
 // Arc lengths along one developed edge of row i from point j1 (length 0) to point j2+1, into
 // stage k: the sums of the strip sides (x1, y1)-(x2, y2).
@@ -126,7 +128,9 @@ void outward(int i, Blame b, D delta, int a, int lo, int hi, int side, double& n
             outward_of(i, dx, dy, side, nx, ny, ok);
         }
     }
-    if (!ok) fault(i, b, "its seam line has no length, so it has no direction to set the cut line off from");
+    if (!ok)
+        fault(i, b,
+              "its seam line has no length, so it has no direction to set the cut line off from");
 }
 
 // The single-precision factor that turns an allowance in mm into cm.

@@ -233,7 +233,7 @@ struct Model {
     Table1<int> skin_line;                  // file line of each skin-tension row (1..6)
     int ndif_line = 0;                      // file line of ndif and ndifscale (section 5)
     Table2<int> skinnew_line;               // file line of each point of a rib's law (rib, 1..100)
-    Table2<int> cut_line;                   // file line of each cut row (1, 2 upper, 3 lower; group)
+    Table2<int> cut_line;                   // file line of a cut row (1, 2 upper, 3 lower; group)
     bool cuts_unstored = false;             // 3D shaping 2: cutz0 and cutj read, not stored
     Table1<int> npaths;                     // paths per plan (1..10)
     Table1<double> brake_pos, brake_int, brake_frac;   // per brake row (1..100)
