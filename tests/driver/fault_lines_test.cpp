@@ -67,6 +67,11 @@ const std::vector<LateFault> cases = {
     {"TwoSkinTensionRowsAtOnePosition", {{118, "0.0  0.60  0.0  0.30"}},
      "canopywrights.txt:118: section 5 (skin tension): panel development: panel 1",
      "rows 2 and 1 of the skin-tension table (section 5) give the same chord position"},
+    {"TwoPointsOfARibLawAtOnePosition",
+     {{403, "1\n1\n* group 1\n1 1 21 3 0\n1 0.0 0.3 0.0 0.2\n2 0.0 0.5 0.0 0.3\n"
+            "3 100.0 0.0 100.0 0.0"}},
+     "canopywrights.txt:408: section 31 (new skin tension): panel development: panel 1",
+     "points 2 and 1 of the skin-tension law of rib 1 (section 31) give the same chord"},
     {"LeadingEdgeAdjustmentLongerThanTheUpperSurface", {{124, "400 1.0"}},
      "canopywrights.txt:124: section 5 (skin tension): panel development: panel 1",
      "ndif = 400 segments (section 5) needs 0 to 44 segments"},
