@@ -108,7 +108,7 @@ void read_cut(Model& m, Table3<int>& rows, int c, int k, double& factor, const s
     Reader& r = m.design;
     int f1 = 0, f2 = 0, f3 = 0;
     r.read({&f1, &f2, &f3, &factor}, what + " (three integers and a real)");
-    m.cut_line(&rows == &m.ilow ? 3 : c, k) = r.last_line();
+    m.cut_line(&rows == &m.ilow ? 3 : c, k) = r.last_line();   // row 3: the lower cut
     check_real(r, factor, -100, 100, what + ": its factor");
     rows(c, 1, k) = f1;
     if (m.shaping3d == 2) return;   // only the first field and the factor are kept
