@@ -46,7 +46,8 @@ void panel_coefficients(Model& m) {
             m.rib(i, b + 3) = line_length(m.u, m.v, i, kseamr, from[s], to[s]);
             for (int r : {0, 2})
                 if (!(m.rib(i, b + r) > 0.0))
-                    dev::fault(i, "the profile of rib " + std::to_string(i + r / 2) +
+                    dev::fault(i, dev::rib_row(m, i + r / 2),
+                               "the profile of rib " + std::to_string(i + r / 2) +
                                       " has no length over its " +
                                       (s == 0 ? "upper" : "lower") +
                                       " surface, so no panel can be measured against it");

@@ -27,7 +27,7 @@ void tension31(Model& m, int i, int k, int r, double len, const char* edge) {
     const int jv = dev::range(m, i).jv;
     for (int j = 1; j <= jv; ++j) {
         double w = 0.0;
-        if (!dev::law_points(i, r, n, m.xsobnew, m.ysobnew, i, m.u(i, j, k), w,
+        if (!dev::law_points(m, i, r, n, m.xsobnew, m.ysobnew, i, m.u(i, j, k), w,
                              std::string("upper surface, ") + edge))
             w = 0.0;
         m.v(i, j, k) = w;

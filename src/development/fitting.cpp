@@ -42,9 +42,10 @@ void le_adjustment(Model& m, int i0) {
     for (int i = i0; i <= nr - 1; ++i) {
         const int jv = dev::range(m, i).jv;
         if (nd < 0 || nd > jv - 1)
-            dev::fault(i, "the leading-edge adjustment over ndif = " + std::to_string(nd) +
-                              " segments (section 5) needs 0 to " + std::to_string(jv - 1) +
-                              " segments, the upper surface's count before the inlet");
+            dev::fault(i, dev::ndif_row(m),
+                       "the leading-edge adjustment over ndif = " + std::to_string(nd) +
+                           " segments (section 5) needs 0 to " + std::to_string(jv - 1) +
+                           " segments, the upper surface's count before the inlet");
     }
     for (int i = i0; i <= nr - 1; ++i) {
         if (i == 0) continue;
@@ -78,13 +79,17 @@ void le_adjustment(Model& m, int i0) {
         const double w = dist2d(x9, y9, x10, y10);
         const double ratio = d / (2.0 * w);
         if (!(std::fabs(ratio) <= 1.0))
-            dev::fault(p, "the leading-edge adjustment at rib " + std::to_string(i) + " moves "
-                          "the seam end by " + std::to_string(d) + " cm, more than twice the "
-                          "panel's width at the inlet (" + std::to_string(w) +
-                          " cm) allows (arccos out of range); lower ndifscale or ndif (section 5)");
+            dev::fault(p, dev::ndif_row(m),
+                       "the leading-edge adjustment at rib " + std::to_string(i) +
+                           " moves the seam end by " + std::to_string(d) +
+                           " cm, more than twice the panel's width at the inlet (" +
+                           std::to_string(w) +
+                           " cm) allows (arccos out of range); lower ndifscale or ndif "
+                           "(section 5)");
         if (!(rr > 0.0))
-            dev::fault(p, "the leading-edge adjustment at rib " + std::to_string(i) +
-                              " has a bent zone of no length; raise ndif (section 5)");
+            dev::fault(p, dev::ndif_row(m),
+                       "the leading-edge adjustment at rib " + std::to_string(i) +
+                           " has a bent zone of no length; raise ndif (section 5)");
         // The target is the seam end turned about the left seam's end so that it moves about
         // d along the rib: forwards (a longer seam) for d > 0.
         const double alpha = std::acos(ratio);
@@ -110,7 +115,8 @@ void le_adjustment(Model& m, int i0) {
     // into cm by a division by 10.
     for (int p = i0; p <= nr - 2; ++p) {
         const int jv = dev::range(m, p).jv;
-        dev::cut_from_seam(m.u, m.v, p, 1, 1, jv - nd, jv, m.sewex_lat / 10.0);
+        dev::cut_from_seam(m.u, m.v, p, dev::rib_row(m, p + 1), 1, 1, jv - nd, jv,
+                           m.sewex_lat / 10.0);
     }
 }
 
@@ -126,9 +132,10 @@ int zone_start(const Model& m, int p, int k, double len, const std::string& seam
         if (run < len - z) zs = j;
     }
     if (zs == 0)
-        dev::fault(p, seam + ": the fitting zone, " + std::to_string(m.skin_tension(3, 1)) +
-                          " % of the seam (row 3 of the skin-tension table, section 5), leaves "
-                          "no station before it");
+        dev::fault(p, dev::skin_row(m, 3),
+                   seam + ": the fitting zone, " + std::to_string(m.skin_tension(3, 1)) +
+                       " % of the seam (row 3 of the skin-tension table, section 5), leaves "
+                       "no station before it");
     return zs;
 }
 
@@ -140,7 +147,7 @@ void stretch_zone(Model& m, int p, int k, int k0, double added, const std::strin
     for (int j = k0; j <= jv - 1; ++j)
         z = static_cast<float>(static_cast<double>(z) + dist2d(m.u(p, j, k), m.v(p, j, k),
                                                                m.u(p, j + 1, k), m.v(p, j + 1, k)));
-    const float s = dev::stretch_factor(p, added, z, seam);
+    const float s = dev::stretch_factor(p, dev::skin_row(m, 3), added, z, seam);
     dev::rebuild_zone(m.u, m.v, p, k, k0, jv, static_cast<double>(s), 0.0);
     m.u(p, jv + 1, k) = 2.0 * m.u(p, jv, k) - m.u(p, jv - 1, k);
     m.v(p, jv + 1, k) = 2.0 * m.v(p, jv, k) - m.v(p, jv - 1, k);
@@ -184,8 +191,9 @@ void stretch(Model& m, int i0) {
     for (int pass = 1; pass <= 5; ++pass) {
         for (int i = std::max(1, i0); i <= nr - 1; ++i) {
             const int jv = dev::range(m, i).jv;
-            const double turn = dev::width_turn(m.u, m.v, i, zr[i], jv, m.rib(i, lewex),
-                                                m.rib(i, lewex0), rib_seam(i, "left"));
+            const double turn =
+                dev::width_turn(m.u, m.v, i, dev::skin_row(m, 3), zr[i], jv, m.rib(i, lewex),
+                                m.rib(i, lewex0), rib_seam(i, "left"));
             dev::restore_width(m.u, m.v, i, zr[i], jv, turn, m.rib(i, lewex), m.rib(i, lewex0));
         }
         widths_at_inlet(m, i0);

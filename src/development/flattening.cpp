@@ -24,7 +24,7 @@ void check_counts(const Model& m, int i0) {
     for (int r = i0; r <= m.nribs; ++r) {
         const dev::Range c = dev::range(m, r);
         if (c.je < 3 || c.jv < 2 || m.np(r, np_ninlet) < 1 || c.jf >= c.je)
-            throw RunError("panel development: rib " + std::to_string(r) + " has " +
+            rib_fault(m, r, 2, "panel development: rib " + std::to_string(r) + " has " +
                            counts_of(m, r) +
                            "; a panel needs an upper surface, an air inlet and a lower surface "
                            "on every rib (check its airfoil file and inlet positions)");
@@ -32,7 +32,7 @@ void check_counts(const Model& m, int i0) {
     for (int r = i0; r < m.nribs; ++r)
         for (int c : {np_total, np_inlet1, np_ninlet})
             if (m.np(r, c) != m.np(r + 1, c))
-                throw RunError("panel development: rib " + std::to_string(r) + " has " +
+                rib_fault(m, r + 1, 2, "panel development: rib " + std::to_string(r) + " has " +
                                counts_of(m, r) + " but rib " + std::to_string(r + 1) + " has " +
                                counts_of(m, r + 1) +
                                "; a panel joins its two ribs point by point, so neighbouring "
@@ -59,11 +59,12 @@ void develop_run(Model& m, int i, int j1, int j2) {
         const double dy = m.dev_y(1, k) - m.dev_y(0, k);
         const double dz = m.dev_z(1, k) - m.dev_z(0, k);
         if (!(dx * dx + dy * dy + dz * dz > 0.0))
-            dev::fault(i, "its two ribs meet at point " + std::to_string(j1 + k - 1) +
-                              ", so the cell has no width there and cannot be laid flat" +
-                              (i == 0 ? std::string(" (rib 1 on the centre line needs its "
-                                                    "planform position below 0.01 cm)")
-                                      : std::string()));
+            dev::fault(i, {1, m.rib_line(i + 1, 1)},
+                       "its two ribs meet at point " + std::to_string(j1 + k - 1) +
+                           ", so the cell has no width there and cannot be laid flat" +
+                           (i == 0 ? std::string(" (rib 1 on the centre line needs its "
+                                                 "planform position below 0.01 cm)")
+                                   : std::string()));
     }
     flatt(0, n, m.dev_x, m.dev_y, m.dev_z, m.dev_pl1x, m.dev_pl1y, m.dev_pl2x, m.dev_pl2y,
           m.dev_pr1x, m.dev_pr1y, m.dev_pr2x, m.dev_pr2y);

@@ -30,13 +30,13 @@ double front_lower(const Model& m, int r) {
     return n >= 1 ? m.skinnew(r, n, 4) : 0.0;
 }
 
-double width_on(int i, const Law& law, double arc) {
-    return dev::on_line(i, 0.0, law.w0, law.len, law.w1, arc, "the air inlet has no length");
+double width_on(int i, dev::Blame b, const Law& law, double arc) {
+    return dev::on_line(i, b, 0.0, law.w0, law.len, law.w1, arc, "the air inlet has no length");
 }
 
-void need_length(int i, int r, double len) {
+void need_length(const Model& m, int i, int r, double len) {
     if (!(len > 0.0))
-        dev::fault(i, "the air inlet of rib " + std::to_string(r) +
+        dev::fault(i, dev::rib_row(m, r), "the air inlet of rib " + std::to_string(r) +
                           " has no length (its inlet start and end, ventini and ventfin of "
                           "section 2, fall on one point), so the inlet's skin tension has no "
                           "span to run along");
@@ -75,8 +75,9 @@ void inlet_zone(Model& m) {
             right = {front_upper(m, i + 1) * wex / 100.0, front_lower(m, i + 1) * win / 100.0,
                      m.rib(i + 1, lenvent)};
         }
-        need_length(i, i, left.len);
-        need_length(i, law31 ? i + 1 : i, right.len);
+        const int rl = i, rr = law31 ? i + 1 : i;   // the ribs whose inlets the laws span
+        need_length(m, i, rl, left.len);
+        need_length(m, i, rr, right.len);
 
         // Left edge: widths at points jv..jf+1; each seam point is its station's start moved
         // along the outward normal of the side that leaves it.
@@ -85,7 +86,7 @@ void inlet_zone(Model& m) {
         for (int j = c.jv; j <= c.jf; ++j) {
             m.u(i, j + 1, ktenl) =
                 m.u(i, j, ktenl) + dist2d(m.pl1x(i, j), m.pl1y(i, j), m.pl2x(i, j), m.pl2y(i, j));
-            double w = width_on(i, left, m.u(i, j + 1, ktenl));
+            double w = width_on(i, dev::rib_row(m, rl), left, m.u(i, j + 1, ktenl));
             if (w <= static_cast<double>(0.001f)) w = 0.0;
             m.v(i, j + 1, ktenl) = w;
         }
@@ -95,7 +96,7 @@ void inlet_zone(Model& m) {
         };
         for (int j = c.jv; j <= c.jf; ++j) {
             double nx, ny;
-            dev::outward(i, side, j, c.jv, c.jf, -1, nx, ny);
+            dev::outward(i, dev::rib_row(m, i), side, j, c.jv, c.jf, -1, nx, ny);
             const double w = m.v(i, j, ktenl);
             m.u(i, j, kseaml) = m.pl1x(i, j) + w * nx;
             m.v(i, j, kseaml) = m.pl1y(i, j) + w * ny;
@@ -109,7 +110,7 @@ void inlet_zone(Model& m) {
         for (int j = c.jv; j <= c.jf - 1; ++j) {
             m.u(i, j + 1, ktenr) =
                 m.u(i, j, ktenr) + dist2d(m.pr1x(i, j), m.pr1y(i, j), m.pr2x(i, j), m.pr2y(i, j));
-            m.v(i, j + 1, ktenr) = width_on(i, right, m.u(i, j + 1, ktenr));
+            m.v(i, j + 1, ktenr) = width_on(i, dev::rib_row(m, rr), right, m.u(i, j + 1, ktenr));
         }
         puntslat(i, m.pr1x, m.pr1y, m.pr2x, m.pr2y, c.jv, c.jf - 1, m.u, m.v, allowance, 1);
     }

@@ -40,9 +40,10 @@ int zone_end(const Model& m, int p, int k, double len, const std::string& seam) 
         if (run < z) ze = j;
     }
     if (ze <= c.jf)
-        dev::fault(p, seam + ": the fitting zone, " + std::to_string(m.skin_tension(3, 3)) +
-                          " % of the seam (row 3 of the skin-tension table, section 5), holds "
-                          "no whole segment next to the inlet");
+        dev::fault(p, dev::skin_row(m, 3),
+                   seam + ": the fitting zone, " + std::to_string(m.skin_tension(3, 3)) +
+                       " % of the seam (row 3 of the skin-tension table, section 5), holds "
+                       "no whole segment next to the inlet");
     return ze;
 }
 
@@ -54,7 +55,7 @@ void stretch_zone(Model& m, int p, int k, int k1, double added, const std::strin
     for (int j = jf; j <= k1 - 1; ++j)
         z = static_cast<float>(static_cast<double>(z) + dist2d(m.u(p, j, k), m.v(p, j, k),
                                                                m.u(p, j + 1, k), m.v(p, j + 1, k)));
-    const float s = dev::stretch_factor(p, added, z, seam);
+    const float s = dev::stretch_factor(p, dev::skin_row(m, 3), added, z, seam);
     dev::rebuild_zone(m.u, m.v, p, k, k1, jf, static_cast<double>(s), 0.0);
 }
 
@@ -109,8 +110,9 @@ void stretch(Model& m, int i0) {
         for (int i = std::max(2, i0); i <= nr - 1; ++i) {
             const int jf = dev::range(m, i).jf;
             // On the lower surface the turn is taken off each segment's angle.
-            const double turn = dev::width_turn(m.u, m.v, i, zr[i], jf, m.rib(i, lewin),
-                                                m.rib(i, lewin0), rib_seam(i, "left"));
+            const double turn =
+                dev::width_turn(m.u, m.v, i, dev::skin_row(m, 3), zr[i], jf, m.rib(i, lewin),
+                                m.rib(i, lewin0), rib_seam(i, "left"));
             dev::restore_width(m.u, m.v, i, zr[i], jf, -turn, m.rib(i, lewin), m.rib(i, lewin0));
         }
         widths_at_front(m, i0, lewin);
@@ -141,11 +143,11 @@ void intrados_edges(Model& m) {
             // A point on no segment keeps the width it has: the inlet's at the front end.
             for (int j = c.jf; j <= c.je; ++j) {
                 double w = m.v(i, j, ktenl);
-                dev::law_points(i, i, m.skinnew_np(i), m.xsobnew, m.ysobnew, i, m.u(i, j, ktenl),
+                dev::law_points(m, i, i, m.skinnew_np(i), m.xsobnew, m.ysobnew, i, m.u(i, j, ktenl),
                                 w, "lower surface, left edge");
                 m.v(i, j, ktenl) = w;
                 w = m.v(i, j, ktenr);
-                dev::law_points(i, i + 1, m.skinnew_np(i + 1), m.xsobnew, m.ysobnew, i + 1,
+                dev::law_points(m, i, i + 1, m.skinnew_np(i + 1), m.xsobnew, m.ysobnew, i + 1,
                                 m.u(i, j, ktenr), w, "lower surface, right edge");
                 m.v(i, j, ktenr) = w;
             }

@@ -23,9 +23,16 @@ Range range(const Model& m, int i) {
     return {jv, jf, m.np(i, np_total)};
 }
 
-void fault(int i, const std::string& what) {
-    throw RunError("panel development: panel " + std::to_string(i) + " (between ribs " +
-                   std::to_string(i) + " and " + std::to_string(i + 1) + "): " + what);
+Blame rib_row(const Model& m, int r) { return {2, rib_row_line(m, r, 2)}; }
+
+Blame skin_row(const Model& m, int k) { return {5, k >= 1 && k <= 6 ? m.skin_line(k) : 0}; }
+
+Blame ndif_row(const Model& m) { return {5, m.ndif_line}; }
+
+void fault(int i, Blame b, const std::string& what) {
+    design_fault(b.line, b.section,
+                 "panel development: panel " + std::to_string(i) + " (between ribs " +
+                     std::to_string(i) + " and " + std::to_string(i + 1) + "): " + what);
 }
 
 double dist2d(double x1, double y1, double x2, double y2) {
@@ -54,31 +61,33 @@ void outward_of(int, double dx, double dy, int side, double& nx, double& ny, boo
     ny = -side * dx / len;
 }
 
-double on_line(int i, double x1, double y1, double x2, double y2, double x,
+double on_line(int i, Blame b, double x1, double y1, double x2, double y2, double x,
                const std::string& what) {
     if (x1 == x2) {
         if (y1 == y2) return y1;
-        fault(i, what);
+        fault(i, b, what);
     }
     const double k = (y2 - y1) / (x2 - x1);
     return x * k + (y2 - x2 * k);
 }
 
-double law6(int i, const double* s, const double* w, double arc, const std::string& edge) {
+double law6(const Model& m, int i, const double* s, const double* w, double arc,
+            const std::string& edge) {
     // The pair is chosen by where the point lies; outside the first and last breakpoints the
     // end lines run on. Between s[2] and s[5] some pair always holds the point, in order or not.
     int k = 1;
     for (int q = 2; q <= 4; ++q)
         if (s[q] < arc && arc <= s[q + 1]) k = q;
     if (arc > s[5]) k = 5;
-    return on_line(i, s[k], w[k], s[k + 1], w[k + 1], arc,
+    return on_line(i, skin_row(m, 7 - k), s[k], w[k], s[k + 1], w[k + 1], arc,
                    edge + ": rows " + std::to_string(7 - k) + " and " + std::to_string(6 - k) +
                        " of the skin-tension table (section 5) give the same chord position " +
                        "with different widths, so the width between them is undefined");
 }
 
-bool law_points(int i, int r, int n, const Table2<double>& xs, const Table2<double>& ws, int row,
-                double arc, double& width, const std::string& edge) {
+bool law_points(const Model& m, int i, int r, int n, const Table2<double>& xs,
+                const Table2<double>& ws, int row, double arc, double& width,
+                const std::string& edge) {
     // The breakpoints carry a single-precision tolerance of one part in a thousand at the far
     // end of each segment; a point on two segments takes the later one.
     constexpr double tol = static_cast<double>(1.001f);
@@ -86,7 +95,12 @@ bool law_points(int i, int r, int n, const Table2<double>& xs, const Table2<doub
     for (int k = 1; k <= n - 1; ++k)
         if (xs(row, k) <= arc && arc <= tol * xs(row, k + 1)) hit = k;
     if (hit == 0) return false;
-    width = on_line(i, xs(row, hit), ws(row, hit), xs(row, hit + 1), ws(row, hit + 1), arc,
+    // Breakpoint q is point n - q + 1 of the rib's law: the message names the later row.
+    const int p = n - hit + 1;
+    const bool known = r >= m.skinnew_line.lo() && r <= m.skinnew_line.hi() && p >= 1 &&
+                       p <= max_skin_points;
+    const Blame b{31, known ? m.skinnew_line(r, p) : 0};
+    width = on_line(i, b, xs(row, hit), ws(row, hit), xs(row, hit + 1), ws(row, hit + 1), arc,
                     edge + ": points " + std::to_string(n - hit + 1) + " and " +
                         std::to_string(n - hit) + " of the skin-tension law of rib " +
                         std::to_string(r) + " (section 31) give the same chord position " +
@@ -110,7 +124,7 @@ void tension6(Model& m, int i, int k, double len, int scol, int wcol, double wid
         w[q] = t(7 - q, wcol) * width / 100.0;
     }
     m.v(i, j1, k) = w[1];
-    for (int j = j1 + 1; j <= j2; ++j) m.v(i, j, k) = law6(i, s, w, m.u(i, j, k), edge);
+    for (int j = j1 + 1; j <= j2; ++j) m.v(i, j, k) = law6(m, i, s, w, m.u(i, j, k), edge);
 }
 
 void breakpoints31(Model& m, int row, int r, double len, int scol, int wcol, double width) {
@@ -160,8 +174,8 @@ void rebuild_zone(Table3<double>& u, Table3<double>& v, int i, int k, int from, 
     }
 }
 
-void cut_from_seam(Table3<double>& u, Table3<double>& v, int i, int side, int first, int j1,
-                   int j2, double d) {
+void cut_from_seam(Table3<double>& u, Table3<double>& v, int i, Blame b, int side, int first,
+                   int j1, int j2, double d) {
     const int s = side < 0 ? kseaml : kseamr;
     const int c = side < 0 ? kcutl : kcutr;
     const auto seg = [&](int a, double& dx, double& dy) {
@@ -171,22 +185,22 @@ void cut_from_seam(Table3<double>& u, Table3<double>& v, int i, int side, int fi
     for (int j = j1; j <= j2; ++j) {
         const int a = j > first ? j - 1 : first;  // segment a -> a+1 sets point j's normal
         double nx, ny;
-        outward(i, seg, a, first, j2 - 1 > a ? j2 - 1 : a, side, nx, ny);
+        outward(i, b, seg, a, first, j2 - 1 > a ? j2 - 1 : a, side, nx, ny);
         u(i, j, c) = u(i, j, s) + d * nx;
         v(i, j, c) = v(i, j, s) + d * ny;
     }
 }
 
-float stretch_factor(int i, double added, float z, const std::string& seam) {
+float stretch_factor(int i, Blame b, double added, float z, const std::string& seam) {
     if (!(z > 0.0f))
-        fault(i, seam + ": the fitting zone next to the inlet has no length, so it cannot be "
+        fault(i, b, seam + ": the fitting zone next to the inlet has no length, so it cannot be "
                         "stretched (check the zone share of the skin-tension table, row 3)");
     const float sum = static_cast<float>(added + static_cast<double>(z));
     return sum / z;
 }
 
-double width_turn(const Table3<double>& u, const Table3<double>& v, int i, int f, int e,
-                  double width, double width0, const std::string& seam) {
+double width_turn(const Table3<double>& u, const Table3<double>& v, int i, Blame b, int f,
+                  int e, double width, double width0, const std::string& seam) {
     const float dw = static_cast<float>(width - width0);
     if (std::fabs(dw) < 0.01f) return 0.0;
     const double cx = u(i, e, kseaml) - u(i, f, kseaml);
@@ -194,7 +208,7 @@ double width_turn(const Table3<double>& u, const Table3<double>& v, int i, int f
     const double chord = std::sqrt(cx * cx + cy * cy);
     const double ratio = static_cast<double>(dw) / chord;
     if (!(std::fabs(ratio) <= 1.0))
-        fault(i, seam + ": the width at the inlet changed by " + std::to_string(dw) +
+        fault(i, b, seam + ": the width at the inlet changed by " + std::to_string(dw) +
                      " cm in the fitting, more than the chord of the fitting zone (" +
                      std::to_string(chord) + " cm) can turn back (arcsin out of range)");
     return static_cast<double>(static_cast<float>(std::fabs(std::asin(ratio))));

@@ -73,6 +73,7 @@ void section_1(Model& m) {
     r.read({Text{&m.brand, 50}}, "the brand name");
     r.skip();
     r.read({Text{&m.model, 50}}, "the model name");
+    m.value_line(1) = r.last_line();
     r.skip();
     r.read({&m.xkf}, "the sheet layout scale");
     check_real(r, m.xkf, 0.01, 100, "the sheet layout scale");

@@ -23,6 +23,7 @@ void section26(Model& m) {
             double& type = m.rib(i, venttype);
             need_values(r, 2, what);
             r.read({&unused, &type}, what + " (an integer and the vent type)");
+            m.rib_line(i, 26) = r.last_line();
             const double a = std::fabs(type);
             if (!(is_whole(type) && a <= 6)) {
                 r.fail(what + " has type " + str(type) + "; the vent types are 0 and -6 to 6");
@@ -92,6 +93,7 @@ void section28(Model& m) {
                "the riser positions in % of the central chord (six reals)");
         r.read({&m.speed_max, &m.speed_steps, &m.trim_max, &m.trim_steps},
                "the speed-bar and trimmer travel (a real, an integer, a real, an integer)");
+        m.value_line(28) = r.last_line();
         // Each series is a table of 1 to 99 angle steps; no step leaves nothing to show.
         check_range(r, m.speed_steps, 1, 99, "the number of speed-system steps",
                     "expected 1 to 99 (the tables hold at most 99 steps)");
@@ -106,6 +108,7 @@ void read_cut(Model& m, Table3<int>& rows, int c, int k, double& factor, const s
     Reader& r = m.design;
     int f1 = 0, f2 = 0, f3 = 0;
     r.read({&f1, &f2, &f3, &factor}, what + " (three integers and a real)");
+    m.cut_line(&rows == &m.ilow ? 3 : c, k) = r.last_line();   // row 3: the lower cut
     check_real(r, factor, -100, 100, what + ": its factor");
     rows(c, 1, k) = f1;
     if (m.shaping3d == 2) return;   // only the first field and the factor are kept
@@ -119,6 +122,8 @@ void section29(Model& m) {
     Reader& r = m.design;
     begin_section(m, "section 29 (3D shaping)", 3);
     r.read({&m.shaping3d}, "the 3D-shaping switch");
+    m.value_line(29) = r.last_line();
+    m.cuts_unstored = m.shaping3d == 2;
     if (m.shaping3d < 0 || m.shaping3d > 2) {
         r.fail("the 3D-shaping switch is " + str(m.shaping3d) +
                "; expected 0 (no shaping), 1 (cuts) or 2 (cuts given by their depth only)");
@@ -155,7 +160,10 @@ void section29(Model& m) {
                 r.fail(what + ": the first rib " + str(m.shp_rib1(k)) + " lies after the last rib " +
                        str(m.shp_rib2(k)));
             }
-            for (int i = m.shp_rib1(k); i <= m.shp_rib2(k); ++i) m.rib(i, shapegrp) = g;
+            for (int i = m.shp_rib1(k); i <= m.shp_rib2(k); ++i) {
+                m.rib(i, shapegrp) = g;
+                m.rib_line(i, 29) = r.last_line();
+            }
             r.read({Text{&label, 50}, &m.ishape_up(k), &unused},
                    what + ": its upper-surface cuts (a label and two integers)");
             check_range(r, m.ishape_up(k), 0, 2, what + ": the number of upper-surface cuts",
@@ -237,6 +245,7 @@ void section31(Model& m) {
                 double v[4] = {0, 0, 0, 0};
                 r.read({&unused, &v[0], &v[1], &v[2], &v[3]},
                        what + ": point " + str(p) + " (an integer and four reals)");
+                for (int i = r1; i <= r2; ++i) m.skinnew_line(i, p) = r.last_line();
                 const std::string pt = what + ": point " + str(p);
                 check_percent(r, v[0], pt + ": the upper position in % of chord");
                 check_real(r, v[1], -100, 100, pt + ": the upper extra width in %");
@@ -250,6 +259,7 @@ void section31(Model& m) {
         m.skinnew_np(0) = m.skinnew_np(1);
         for (int p = 1; p <= max_skin_points; ++p) {
             for (int c = 1; c <= 4; ++c) m.skinnew(0, p, c) = m.skinnew(1, p, c);
+            m.skinnew_line(0, p) = m.skinnew_line(1, p);
         }
     }
     section_read(m, "31-New skin tension read");

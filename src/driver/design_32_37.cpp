@@ -270,11 +270,13 @@ void section36(Model& m) {
     section_read(m, "36-Parameters for xflr5 analysis read");
 }
 
-void special_code(Model& m, int k) {
+// Reads special code line k; false for a code not in the list, which reads nothing.
+bool special_code(Model& m, int k) {
     Reader& r = m.design;
     const std::string what = "special code line " + str(k);
     int code = 0;
     r.read({&code}, what + ": its code");
+    const int line = r.last_line();
     r.back(1);
     int again = 0;
     switch (code) {
@@ -283,6 +285,7 @@ void special_code(Model& m, int k) {
             r.read({&again, &m.n_arc_seg}, what + ": 1291 and the arc segments");
             check_range(r, m.n_arc_seg, 1, 98, "the number of arc segments (code 1291)",
                         "the surface mesh holds 1 to 98 segments per cell arc");
+            m.value_line(37) = line;
             break;
         case 1146:
             need_values(r, 2, what);
@@ -319,16 +322,14 @@ void special_code(Model& m, int k) {
             m.ifassiette = 1;
             break;
         default:
-        {
-            r.skip();
-            const std::string msg =
-                "Warning: " + RunError::compose(r.name(), r.line() - 1, r.section,
-                                                "unknown special code " + str(code) +
-                                                    "; line skipped");
-            m.console.free({msg});
-        }
-            break;
+            // The reader stays on this line: it and the codes after it are not read.
+            m.console.free({"Warning: " +
+                            RunError::compose(r.name(), line, r.section,
+                                              "unknown special code " + str(code) +
+                                                  "; it and the lines after it are not read")});
+            return false;
     }
+    return true;
 }
 
 void section37(Model& m) {
@@ -348,7 +349,8 @@ void section37(Model& m) {
         r.read({&m.nspecial}, "the number of special codes");
         check_range(r, m.nspecial, 0, max_special, "the number of special codes",
                     "at most 1000 codes");
-        for (int k = 1; k <= m.nspecial; ++k) special_code(m, k);
+        for (int k = 1; k <= m.nspecial; ++k)
+            if (!special_code(m, k)) break;
     }
     section_read(m, "37-Some special parameters read");
 }

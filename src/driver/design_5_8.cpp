@@ -15,6 +15,7 @@ void section5(Model& m) {
                 &m.skin_tension(k, 4)},
                "row " + str(k) + " of the skin-tension law (upper position, upper width, "
                "lower position, lower width)");
+        m.skin_line(k) = r.last_line();
         const std::string row = "row " + str(k) + " of the skin-tension law";
         check_percent(r, m.skin_tension(k, 1), row + ": the upper position in % of chord");
         check_real(r, m.skin_tension(k, 2), -100, 100, row + ": the upper extra width in %");
@@ -26,6 +27,7 @@ void section5(Model& m) {
     m.skin_param4 = static_cast<float>(m.skin_param);
     r.read({&m.ndif, &m.ndifscale},
            "the points and the scale of the leading-edge seam adjustment (an integer and a real)");
+    m.ndif_line = r.last_line();
     if (m.ndif != 1000)
         check_range(r, m.ndif, 0, max_points, "the points of the leading-edge seam adjustment",
                     "expected 0 to 500 contour points, or 1000 for none");

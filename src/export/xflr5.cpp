@@ -33,14 +33,16 @@ std::string padded(std::string s) {
 
 std::string quoted(const std::string& s) { return "\"" + s + "\""; }
 
-// Stops the run when a built name does not fit its text.
-void need_fit(const std::string& name, std::size_t limit, const std::string& what) {
+// Stops the run when a built name does not fit its text, at the design-file line the name
+// comes from.
+void need_fit(const std::string& name, std::size_t limit, const std::string& what, int section,
+              int line) {
     if (name.size() <= limit) return;
-    throw RunError("canopywrights.txt", 0, "section 36 (XFLR5)",
-                   what + " " + quoted(name) + " has " + std::to_string(name.size()) +
-                       " characters; at most " + std::to_string(limit) +
-                       " fit, so that its file name stays within " +
-                       std::to_string(name_field) + " characters");
+    design_fault(line, section,
+                 "the XFLR5 export: " + what + " " + quoted(name) + " has " +
+                     std::to_string(name.size()) + " characters; at most " +
+                     std::to_string(limit) + " fit, so that its file name stays within " +
+                     std::to_string(name_field) + " characters");
 }
 
 std::string ending_of(const std::string& name) {
@@ -89,7 +91,7 @@ void xflr5_export(Model& m) {
     const int n = m.nribs;
 
     const std::string model = trimmed(m.model);
-    need_fit(model, name_field - 6, "the model name (section 1)");
+    need_fit(model, name_field - 6, "the model name", 1, m.value_line(1));
     // The model name goes into a path: it must stay one file inside ../xflr5.
     const std::string wing_file = "../xflr5/" + plain_file_name(model) + ".xwimp";
 
@@ -102,7 +104,8 @@ void xflr5_export(Model& m) {
         foil[i] = plain_file_name(a.substr(0, a.size() >= 4 ? a.size() - 4 : 0) + "-" + code[i]);
         need_fit(foil[i], name_field - 4,
                  "the foil name of rib " + std::to_string(i) + " (its airfoil file name without "
-                 "the ending, then \"-\" and the thickness code)");
+                 "the ending, then \"-\" and the thickness code)",
+                 2, m.rib_line(i, 2));
     }
     for (int i = 1; i <= n; ++i) foil_file[i] = foil[i] + ".dat";
 

@@ -107,11 +107,11 @@ void place(Contour& c, Ends& e, int j, double x, bool is_end, const std::string&
     if (!moved) {
         // No point near the end: it becomes a contour point of its own after j.
         if (c.n >= max_points)
-            throw RunError(file, 0, "",
-                           rib_name(c.i) + ": the air-inlet " + (is_end ? "end" : "start") +
-                               " needs a point of its own beside the " + std::to_string(c.n) +
-                               " the contour holds, past the limit of " +
-                               std::to_string(max_points) + " contour points of a rib");
+            rib_fault(c.m, c.i, 2,
+                      rib_name(c.i) + " (airfoil file " + file + "): the air-inlet " +
+                          (is_end ? "end" : "start") + " needs a point of its own beside the " +
+                          std::to_string(c.n) + " the contour holds, past the limit of " +
+                          std::to_string(max_points) + " contour points of a rib");
         for (int k = c.n; k >= j + 1; --k) {
             c.u(k + 1) = c.u(k);
             c.v(k + 1) = c.v(k);

@@ -72,11 +72,12 @@ void panels3d(Model& m, int i) {
     const int jle = m.np(i, np_le);
     // The cell frame stands on the leading-edge and first inlet points of the rib.
     if (n < 2 || jin < 1 || jin > n || jle < 1 || jle > n)
-        throw RunError("cell " + std::to_string(i) + ": rib " + std::to_string(i) +
-                       " needs at least 2 contour points, a leading-edge point at (0, 0) and "
-                       "its first air-inlet point on the contour to balloon the cell (points " +
-                       std::to_string(n) + ", leading edge " + std::to_string(jle) +
-                       ", inlet start " + std::to_string(jin) + ")");
+        rib_fault(m, i, 2,
+                  "cell " + std::to_string(i) + ": rib " + std::to_string(i) +
+                      " needs at least 2 contour points, a leading-edge point at (0, 0) and "
+                      "its first air-inlet point on the contour to balloon the cell (points " +
+                      std::to_string(n) + ", leading edge " + std::to_string(jle) +
+                      ", inlet start " + std::to_string(jin) + ")");
 
     for (int j = 1; j <= n; ++j) {
         m.u(i, j, kmid3d) = 0.5 * (m.u(i, j, k3d) + m.u(i - 1, j, k3d));
@@ -143,10 +144,9 @@ void glo2loc(Model& m, int i, std::span<const double, 3> o, std::span<const doub
 void tessella(Model& m, int i, int n_arc_seg) {
     const int nseg = n_arc_seg;
     if (nseg < 1 || nseg > max_arc_seg)
-        throw RunError("canopywrights.txt", 0, "section 37 (special parameters)",
-                       "code 1291: the cell arcs of the 3D surfaces take 1 to " +
-                           std::to_string(max_arc_seg) + " segments, not " +
-                           std::to_string(nseg));
+        design_fault(m.value_line(37), 37,
+                     "code 1291: the cell arcs of the 3D surfaces take 1 to " +
+                         std::to_string(max_arc_seg) + " segments, not " + std::to_string(nseg));
     const double pi = 3.141592653589793;
     const int n = m.np(i, np_total);
     for (int j = 1; j <= n; ++j) {

@@ -46,13 +46,15 @@ void fill_zone(Model& m, int i, int z, int a, int b) {
 
 double excess(const Model& m, int i, int z) { return m.zinf(i, 10 * (z - 1) + 5); }
 
-// A cut point must lie on the contour of every cell of its group.
-void check_cut(int g, int i, int n, const char* which, const char* field, int point) {
-    if (point < 1 || point > n)
-        throw RunError("canopywrights.txt", 0, "section 29 (3D shaping)",
-                       "group " + std::to_string(g) + ": " + which + " " + field + " = " +
-                           std::to_string(point) + " lies outside the contour of cell " +
-                           std::to_string(i) + " (points 1 to " + std::to_string(n) + ")");
+// A cut point must lie on the contour of every cell of its group. Cut row c is 1 or 2 (upper)
+// or 3 (lower).
+void check_cut(const Model& m, int g, int i, int n, int c, const char* which, const char* field,
+               int point) {
+    if (point >= 1 && point <= n) return;
+    const std::string what = "group " + std::to_string(g) + ": " + which + " " + field + " = " +
+                             std::to_string(point) + " lies outside the contour of cell " +
+                             std::to_string(i) + " (points 1 to " + std::to_string(n) + ")";
+    cut_fault(m, g, c, what);
 }
 
 }  // namespace
@@ -63,28 +65,29 @@ void czinf(Model& m, int i) {
     const int jin = m.np(i, np_inlet1);
     const int jlast = jin + m.np(i, np_ninlet) - 1;
     if (g < 0 || g > max_shape_groups)
-        throw RunError("canopywrights.txt", 0, "section 29 (3D shaping)",
-                       "rib " + std::to_string(i) + " is in group " + std::to_string(g) +
-                           ", outside 1 to " + std::to_string(max_shape_groups));
+        rib_fault(m, i, 29,
+                  "rib " + std::to_string(i) + " is in group " + std::to_string(g) +
+                      ", outside 1 to " + std::to_string(max_shape_groups));
 
     if (jlast >= jin && (jin < 1 || jlast > n))
-        throw RunError("cell " + std::to_string(i) + ": the air inlet, points " +
-                       std::to_string(jin) + " to " + std::to_string(jlast) +
-                       ", lies outside the contour of " + std::to_string(n) + " points");
+        rib_fault(m, i, 2,
+                  "cell " + std::to_string(i) + ": the air inlet, points " +
+                      std::to_string(jin) + " to " + std::to_string(jlast) +
+                      ", lies outside the contour of " + std::to_string(n) + " points");
 
     const int up = g != 0 ? m.ishape_up(g) : 0;
     const int low = g != 0 ? m.ishape_low(g) : 0;
     if (up == 1 || up == 2) {
-        check_cut(g, i, n, "upper cut 1", "cutz0", m.iupp(1, 2, g));
-        check_cut(g, i, n, "upper cut 1", "cutj", m.iupp(1, 3, g));
+        check_cut(m, g, i, n, 1, "upper cut 1", "cutz0", m.iupp(1, 2, g));
+        check_cut(m, g, i, n, 1, "upper cut 1", "cutj", m.iupp(1, 3, g));
     }
     if (up == 2) {
-        check_cut(g, i, n, "upper cut 2", "cutz0", m.iupp(2, 2, g));
-        check_cut(g, i, n, "upper cut 2", "cutj", m.iupp(2, 3, g));
+        check_cut(m, g, i, n, 2, "upper cut 2", "cutz0", m.iupp(2, 2, g));
+        check_cut(m, g, i, n, 2, "upper cut 2", "cutj", m.iupp(2, 3, g));
     }
     if (low == 1) {
-        check_cut(g, i, n, "lower cut", "cutz0", m.ilow(1, 2, g));
-        check_cut(g, i, n, "lower cut", "cutj", m.ilow(1, 3, g));
+        check_cut(m, g, i, n, 3, "lower cut", "cutz0", m.ilow(1, 2, g));
+        check_cut(m, g, i, n, 3, "lower cut", "cutj", m.ilow(1, 3, g));
     }
 
     if (up == 1) {

@@ -11,25 +11,40 @@
 
 namespace cpw {
 
+namespace {
+
+// One section-12 row, by its type; other types draw nothing.
+void hvrow(Model& m, int k) {
+    const double type = m.hvr(k, hvtype);
+    if (type == 1.0) {
+        // Rib 0 is rib 1 itself when rib 1 lies on the centre line: no centre cell there.
+        if (m.hvr(k, hvrib) > 0 || m.xrib1 > 0.01f) hrib1(m, k);
+    } else if (type == 2.0) {
+        vrib2(m, k);
+    } else if (type == 3.0) {
+        vrib3(m, k);
+    } else if (type == 5.0) {
+        diag5(m, k);
+    } else if (type == 4.0) {
+        vhrib4(m, k);
+    } else if (type == 6.0) {
+        vrib6(m, k);
+    }
+}
+
+}  // namespace
+
 void hvribs(Model& m) {
     // The allowance is read in mm; every piece of the loop, and later phases, take it in cm.
     m.sewvrib = m.sewvrib / 10;
     const int n = m.nhvr;
     for (int k = 1; k <= n; ++k) {
-        const double type = m.hvr(k, hvtype);
-        if (type == 1.0) {
-            // Rib 0 is rib 1 itself when rib 1 lies on the centre line: no centre cell there.
-            if (m.hvr(k, hvrib) > 0 || m.xrib1 > 0.01f) hrib1(m, k);
-        } else if (type == 2.0) {
-            vrib2(m, k);
-        } else if (type == 3.0) {
-            vrib3(m, k);
-        } else if (type == 5.0) {
-            diag5(m, k);
-        } else if (type == 4.0) {
-            vhrib4(m, k);
-        } else if (type == 6.0) {
-            vrib6(m, k);
+        try {
+            hvrow(m, k);
+        } catch (const RunError& e) {
+            // The flattening and resampling routines know no design line: the row gives it.
+            if (!e.file.empty()) throw;
+            vhrow::fault(m, k, e.message);
         }
     }
 }

@@ -66,6 +66,9 @@ Model::Model() {
     mc_line.reset("mc_line", {plans, paths});
     rib_line.reset("rib_line", {ribs, {1, 37}});
     value_line.reset("value_line", {{1, 37}});
+    skin_line.reset("skin_line", {{1, 6}});
+    skinnew_line.reset("skinnew_line", {ribs, {1, max_skin_points}});
+    cut_line.reset("cut_line", {{1, 3}, {1, max_shape_groups}});
     npaths.reset("npaths", {plans});
     brake_pos.reset("brake_pos", {paths});
     brake_int.reset("brake_int", {paths});
@@ -245,16 +248,50 @@ Model::Model() {
     plan_first.reset("plan_first", {{2, 5}});
 }
 
+std::string section_name(int s) {
+    static const char* const names[38] = {
+        "",
+        "section 1 (planform)", "section 2 (airfoils)", "section 3 (anchors)",
+        "section 4 (holes)", "section 5 (skin tension)", "section 6 (seam allowances)",
+        "section 7 (marks)", "section 8 (calage)", "section 9 (line plans)",
+        "section 10 (brakes)", "section 11 (ramifications)", "section 12 (H, V and VH ribs)",
+        "", "", "section 15 (upper-surface colour marks)",
+        "section 16 (lower-surface colour marks)", "section 17 (additional rib points)",
+        "section 18 (elastic corrections)", "section 19 (DXF layer names)",
+        "section 20 (mark types)", "section 21 (nylon rods)", "section 22 (nose mylars)",
+        "section 23 (tab reinforcements)", "section 24 (2D colours)", "section 25 (3D colours)",
+        "section 26 (glue vents)", "section 27 (special wingtip)",
+        "section 28 (calage variation)", "section 29 (3D shaping)",
+        "section 30 (airfoil thickness)", "section 31 (new skin tension)",
+        "section 32 (part separation)", "section 33 (risers)", "section 34 (line types)",
+        "section 35 (equilibrium)", "section 36 (XFLR5 export)",
+        "section 37 (special parameters)"};
+    return s >= 1 && s <= 37 ? names[s] : "";
+}
+
+void design_fault(int line, int section, const std::string& message) {
+    throw RunError("canopywrights.txt", line, section_name(section), message);
+}
+
+int rib_row_line(const Model& m, int i, int section) {
+    const int r = i == 0 ? 1 : i;
+    const bool known = r >= m.rib_line.lo() && r <= m.rib_line.hi() && section >= 1 &&
+                       section <= 37;
+    return known ? m.rib_line(r, section) : 0;
+}
+
 void rib_fault(const Model& m, int i, int section, const std::string& message) {
-    const char* name = section == 1    ? "section 1 (planform)"
-                       : section == 2  ? "section 2 (airfoils)"
-                       : section == 3  ? "section 3 (anchors)"
-                       : section == 26 ? "section 26 (glue vents)"
-                       : section == 30 ? "section 30 (airfoil thickness)"
-                                       : "";
-    const bool known = i >= 0 && i <= max_rib_rows && section >= 1 && section <= 37;
-    const int line = known ? m.rib_line(i, section) : 0;
-    throw RunError("canopywrights.txt", line, name, message);
+    design_fault(rib_row_line(m, i, section), section, message);
+}
+
+void cut_fault(const Model& m, int g, int c, const std::string& message) {
+    if (m.cuts_unstored)
+        design_fault(m.value_line(29), 29,
+                     message + "; 3D shaping 2 keeps only the cut number and the depth of each "
+                               "cut, so its zone start and cut point (cutz0, cutj) stay 0: give "
+                               "them with 3D shaping 1");
+    const bool known = c >= 1 && c <= 3 && g >= 1 && g <= m.cut_line.hi(1);
+    design_fault(known ? m.cut_line(c, g) : 0, 29, message);
 }
 
 }  // namespace cpw

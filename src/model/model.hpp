@@ -229,8 +229,14 @@ struct Model {
     Table2<int> mc_line;                    // file line of each path row, for messages
     Table2<int> rib_line;                   // file line of each rib's row (rib, section 1..37)
     // File line of the value of a section (1..37) that a later phase may find it cannot use:
-    // 8 the pilot centring.
+    // 1 the model name, 8 the pilot centring, 28 the step counts, 29 the 3D-shaping switch,
+    // 37 the arc segments (code 1291).
     Table1<int> value_line;
+    Table1<int> skin_line;                  // file line of each skin-tension row (1..6)
+    int ndif_line = 0;                      // file line of ndif and ndifscale (section 5)
+    Table2<int> skinnew_line;               // file line of each point of a rib's law (rib, 1..100)
+    Table2<int> cut_line;                   // file line of a cut row (1, 2 upper, 3 lower; group)
+    bool cuts_unstored = false;             // 3D shaping 2: cutz0 and cutj read, not stored
     Table1<int> npaths;                     // paths per plan (1..10)
     Table1<double> brake_pos, brake_int, brake_frac;   // per brake row (1..100)
     Table1<double> brake_x, brake_y;        // brake law (1..5): % of half span, cm
@@ -432,9 +438,24 @@ struct Model {
     int not_computed = 0;                   // report and list figures shown as not computed
 };
 
+// The name of design section s (1..37) as messages show it, e.g. "section 9 (line plans)".
+std::string section_name(int s);
+
+// Stops the run at a value of design section `section` that a phase after reading cannot use:
+// names the design-file line holding it (0 when none) and the section.
+[[noreturn]] void design_fault(int line, int section, const std::string& message);
+
+// The design-file line of rib i's row of section `section`; rib 0, the mirror of rib 1 across
+// the centre line, has rib 1's rows. 0 when the row was not read.
+int rib_row_line(const Model& m, int i, int section);
+
 // Stops the run at a fault of the geometry that rib i's row of design section `section` (1, 2,
-// 3, 26 or 30) gives: names the design-file line of that row and the section; the message
+// 3, 26, 29 or 30) gives: names the design-file line of that row and the section; the message
 // names the rib.
 [[noreturn]] void rib_fault(const Model& m, int i, int section, const std::string& message);
+
+// Stops the run at cut row c (1 or 2 upper, 3 lower) of 3D-shaping group g; when 3D shaping 2
+// left the cut points unstored, at the 3D-shaping switch, saying so.
+[[noreturn]] void cut_fault(const Model& m, int g, int c, const std::string& message);
 
 }  // namespace cpw

@@ -19,18 +19,18 @@ constexpr int upper = 1;        // surface index of the seam-length and carry-ov
 constexpr int inlet_piece = 4;  // the inlet span's entry in those tables
 
 // A cut must leave every piece at least one segment of the upper surface, 1..b.
-void check_cuts(int i, const pan::Group& grp, const pan::Contour& c) {
-    auto fail = [&](const std::string& what) {
-        throw RunError("canopywrights.txt", 0, "section 29 (3D shaping)",
-                       "group " + std::to_string(grp.g) + ": " + what + " on panel " +
-                           std::to_string(i) + ", whose upper surface runs from point 1 to " +
-                           std::to_string(c.b));
+void check_cuts(const Model& m, int i, const pan::Group& grp, const pan::Contour& c) {
+    auto fail = [&](int cut, const std::string& what) {
+        cut_fault(m, grp.g, cut,
+                  "group " + std::to_string(grp.g) + ": " + what + " on panel " +
+                      std::to_string(i) + ", whose upper surface runs from point 1 to " +
+                      std::to_string(c.b));
     };
     if (grp.up >= 1 && (grp.c1 <= 1 || grp.c1 >= c.b))
-        fail("upper cut 1 at point " + std::to_string(grp.c1) + " does not lie inside the "
+        fail(1, "upper cut 1 at point " + std::to_string(grp.c1) + " does not lie inside the "
              "upper surface");
     if (grp.up == 2 && (grp.c2 <= grp.c1 || grp.c2 >= c.b))
-        fail("upper cut 2 at point " + std::to_string(grp.c2) + " does not lie between cut 1 (" +
+        fail(2, "upper cut 2 at point " + std::to_string(grp.c2) + " does not lie between cut 1 (" +
              std::to_string(grp.c1) + ") and the inlet");
 }
 
@@ -150,7 +150,7 @@ void extrados_panels(Model& m) {
         Panel pn{m, i, ivtype, pan::vent_on_upper(m, ivtype), pan::panel_place(m, i, false),
                  pan::contour_of(m, i), m.psize};
         const pan::Group grp = pan::group_of(m, i + 1);
-        check_cuts(i, grp, pn.c);
+        check_cuts(m, i, grp, pn.c);
 
         // The panel's own ends at the inlet, where a vent piece joins it.
         int col = vp_up_seam1;

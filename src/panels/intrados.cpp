@@ -19,13 +19,13 @@ constexpr int lower = 2;        // surface index of the seam-length and carry-ov
 constexpr int inlet_piece = 4;  // the inlet span's entry in those tables
 
 // The cut must leave both pieces at least one segment of the lower surface, e..n.
-void check_cut(int i, const pan::Group& grp, const pan::Contour& c) {
+void check_cut(const Model& m, int i, const pan::Group& grp, const pan::Contour& c) {
     if (grp.cl <= c.e || grp.cl >= c.n)
-        throw RunError("canopywrights.txt", 0, "section 29 (3D shaping)",
-                       "group " + std::to_string(grp.g) + ": the lower cut at point " +
-                           std::to_string(grp.cl) + " does not lie inside the lower surface of "
-                           "panel " + std::to_string(i) + ", points " + std::to_string(c.e) +
-                           " to " + std::to_string(c.n));
+        cut_fault(m, grp.g, 3,
+                  "group " + std::to_string(grp.g) + ": the lower cut at point " +
+                      std::to_string(grp.cl) + " does not lie inside the lower surface of "
+                      "panel " + std::to_string(i) + ", points " + std::to_string(c.e) +
+                      " to " + std::to_string(c.n));
 }
 
 struct Panel {
@@ -133,7 +133,7 @@ void intrados_panels(Model& m) {
         Panel pn{m, i, ivtype, pan::vent_on_lower(m, ivtype), pan::panel_place(m, i, true),
                  pan::contour_of(m, i), m.psize};
         const pan::Group grp = pan::group_of(m, i + 1);
-        if (grp.low == 1) check_cut(i, grp, pn.c);
+        if (grp.low == 1) check_cut(m, i, grp, pn.c);
 
         // The panel's own ends at point 1, where a vent piece joins it, and its allowances.
         const int e = 1;

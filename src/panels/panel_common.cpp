@@ -22,9 +22,9 @@ Group group_of(const Model& m, int c) {
     Group grp;
     grp.g = static_cast<int>(m.rib(c, shapegrp));
     if (grp.g < 0 || grp.g > max_shape_groups)
-        throw RunError("canopywrights.txt", 0, "section 29 (3D shaping)",
-                       "rib " + std::to_string(c) + " is in group " + std::to_string(grp.g) +
-                           ", outside 1 to " + std::to_string(max_shape_groups));
+        rib_fault(m, c, 29,
+                  "rib " + std::to_string(c) + " is in group " + std::to_string(grp.g) +
+                      ", outside 1 to " + std::to_string(max_shape_groups));
     if (grp.g == 0) return grp;
     grp.up = m.ishape_up(grp.g);
     grp.low = m.ishape_low(grp.g);

@@ -29,11 +29,11 @@ struct Origin {
 
 // Copies rod i's n points into the first half of the work polylines and stores the rod's length
 // along them; a rod left out has no points, length 0 and nothing to draw (false).
-inline bool load_rod(const Table3<double>& xj, int i, int n, Table2<double>& rib, PocketWork& x,
-                     PocketWork& y) {
+inline bool load_rod(const Model& m, const Table3<double>& xj, int i, int n, Table2<double>& rib,
+                     PocketWork& x, PocketWork& y) {
     rib(i, jonclen) = 0.0;
     if (n < 2) return false;
-    check_rod_points(i, n);
+    check_rod_points(m, i, n);
     for (int j = 1; j <= n - 1; ++j) {
         const double dx = xj(i, j + 1, 1) - xj(i, j, 1);
         const double dy = xj(i, j + 1, 2) - xj(i, j, 2);

@@ -33,12 +33,13 @@ inline void piece_left_out(Model& m, int i, std::string_view what, int k, std::s
                     {" WARNING: rib ", i, ", ", what, " group ", k, ": ", why, tail});
 }
 
-// A polyline longer than a rib's point store stops the run.
-inline void check_rod_points(int i, int n) {
+// A polyline longer than a rib's point store stops the run at the row of the rib's airfoil.
+inline void check_rod_points(const Model& m, int i, int n) {
     if (n > max_points)
-        throw RunError("rib " + std::to_string(i) + ": the nylon rod takes " + std::to_string(n) +
-                       " points, more than the " + std::to_string(max_points) +
-                       " a rib holds; shorten the rod or use fewer airfoil points");
+        rib_fault(m, i, 2,
+                  "rib " + std::to_string(i) + ": the nylon rod takes " + std::to_string(n) +
+                      " points, more than the " + std::to_string(max_points) +
+                      " a rib holds; shorten the rod or use fewer airfoil points");
 }
 
 // Vertex k of a polyline is at index k - 1.

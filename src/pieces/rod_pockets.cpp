@@ -75,7 +75,7 @@ void pjoncs(Model& m, int i, const Table3<double>& xjonc, int n, const Table2<do
 
     PocketWork x{}, y{};
     // A rod left out by joncs has no points: nothing to draw, length 0.
-    if (!load_rod(xjonc, i, n, rib, x, y)) return;
+    if (!load_rod(m, xjonc, i, n, rib, x, y)) return;
     const Origin on_rib{x0, y0};
     const Origin on_cut{x0 + lay_ribscut_shift * xkf, y0};
     const Origin on_rods{x0 + lay_rods_shift * xkf, y0};

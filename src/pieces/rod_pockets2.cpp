@@ -50,7 +50,7 @@ void pjoncs2(Model& m, int i, const Table3<double>& xjonc2, int n, const Table2<
 
     PocketWork x{}, y{};
     // A rod left out by joncs2 has no points: nothing to draw, length 0.
-    if (!load_rod(xjonc2, i, n, rib, x, y)) return;
+    if (!load_rod(m, xjonc2, i, n, rib, x, y)) return;
     const Origin on_rib{x0, y0};
     const Origin on_cut{x0 + lay_ribscut_shift * xkf, y0};
     const Origin on_rods{x0 + lay_rods_shift * xkf, y0};

@@ -111,7 +111,7 @@ void joncs(Model& m, int i, const Table3<double>& u, const Table3<double>& v,
     }
 
     const int n = i2.j - e2.j + 4;
-    check_rod_points(i, n);
+    check_rod_points(m, i, n);
     std::array<double, max_points + 1> x{}, y{};
     int p = 0;
     auto put = [&](double px, double py) {

@@ -32,7 +32,7 @@ void joncs2(Model& m, int i, const Table3<double>& /*u*/, const Table3<double>& 
         njonc2 = 0;
         return;
     }
-    check_rod_points(i, n);
+    check_rod_points(m, i, n);
     const double c = rib(i, chord);
     const double p1 = x21(b, k, 1), p2 = x21(b, k, 2), p3 = x21(b, k, 3), p4 = x21(b, k, 4);
     const double p5 = x21(b, k, 5);

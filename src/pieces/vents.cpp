@@ -109,7 +109,7 @@ void drwvent(Model& m, int i, const Table2<int>& np, const Table3<double>& uf,
         return;
     }
     if (first + nvent - 1 > max_points)
-        throw RunError("vent of the cell on rib " + std::to_string(i + 1) +
+        rib_fault(m, i, 2, "vent of the cell on rib " + std::to_string(i + 1) +
                        ": its inlet span ends at point " + std::to_string(first + nvent - 1) +
                        ", past the " + std::to_string(max_points) + " points of a rib");
     const double inset = vpar(i, vp_inset);

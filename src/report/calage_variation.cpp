@@ -44,11 +44,11 @@ Plane central_plane(const Model& m) {
     return p;
 }
 
-int checked_steps(int steps, const char* what) {
+int checked_steps(const Model& m, int steps, const char* what) {
     if (steps < 0 || steps > max_steps)
-        throw RunError("canopywrights.txt", 0, "section 28 (calage variation)",
-                       std::string("the ") + what + " steps are " + std::to_string(steps) +
-                           "; expected 0 to 99 (the tables hold at most 99 steps)");
+        design_fault(m.value_line(28), 28,
+                     std::string("the ") + what + " steps are " + std::to_string(steps) +
+                         "; expected 0 to 99 (the tables hold at most 99 steps)");
     return steps;
 }
 
@@ -186,8 +186,8 @@ void chart(Model& m, const Plane& p, const Series& a, const Series& c) {
 }  // namespace
 
 void report_calage_variation(Model& m) {
-    const int speed = checked_steps(m.speed_steps, "speed-system");
-    const int trim = checked_steps(m.trim_steps, "trimmer");
+    const int speed = checked_steps(m, m.speed_steps, "speed-system");
+    const int trim = checked_steps(m, m.trim_steps, "trimmer");
     const Plane p = central_plane(m);
     RecordFile& f = m.report;
     f.free({});

@@ -47,9 +47,9 @@ void area_and_centre(Model& m) {
         mom = mom + e * (R(i, yle) + R(i, yte) + R(i + 1, yle) + R(i + 1, yte)) / 4;
     }
     if (!(a > 0))
-        throw RunError("canopywrights.txt", 0, "section 1 (planform)",
-                       "the planform has no area (" + std::to_string(a) +
-                           " cm2): the ribs need chords and span positions that grow outwards");
+        rib_fault(m, 1, 1,
+                  "the planform has no area (" + std::to_string(a) +
+                      " cm2): the ribs need chords and span positions that grow outwards");
     m.half_area = a;
     m.cg_pct = (mom / a - R(1, yle)) / R(1, chord) * 100;
 

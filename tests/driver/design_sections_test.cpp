@@ -505,22 +505,23 @@ TEST(DesignSections, EquilibriumInputsAndAngleInRadians) {
     EXPECT_EQ(m->xflr5_yd, 2);
 }
 
-TEST(DesignSections, SpecialCodesInAnyOrderTheLastValueKept) {
+TEST(DesignSections, SpecialCodesInAnyOrderTheLastValueKeptUntilAnUnknownCode) {
     auto m = model();
     const std::string out =
-        read(*m, text({{37, "37. SPECIAL\nt\nt\n1\n7\n1353 2\n2003 4.5\n1291 20\n"
-                            "4711 3 unknown\n1146 40.5\n1291 24\n1341 1\n"}}));
+        read(*m, text({{37, "37. SPECIAL\nt\nt\n1\n8\n1353 2\n2003 4.5\n1291 20\n1291 24\n"
+                            "4711 3 unknown\n1146 40.5\n1291 16\n1341 1\n"}}));
     EXPECT_EQ(m->eq_layout, 2);
     EXPECT_EQ(m->fassiette, 4.5);
     EXPECT_EQ(m->ifassiette, 1);
     EXPECT_EQ(m->n_arc_seg, 24);
-    EXPECT_EQ(m->wcg_pct, 40.5);
-    EXPECT_EQ(m->icoltype, 1);
-    EXPECT_EQ(m->solve_method, 1);        // default kept
+    // The unknown code reads nothing, and the codes after it are not read.
+    EXPECT_EQ(m->wcg_pct, 36.0);
+    EXPECT_EQ(m->icoltype, 0);
+    EXPECT_EQ(m->solve_method, 1);
     EXPECT_EQ(m->eq_area, 2);
-    // The unknown code is named with its line, and the codes after it are still read.
     EXPECT_NE(out.find(" Warning: canopywrights.txt:"), std::string::npos);
-    EXPECT_NE(out.find("section 37 (special parameters): unknown special code 4711; line skipped"),
+    EXPECT_NE(out.find("section 37 (special parameters): unknown special code 4711; it and the "
+                       "lines after it are not read"),
               std::string::npos);
     EXPECT_LT(out.find("4711"), out.find("37-Some special parameters read"));
 
