@@ -25,7 +25,7 @@ using testing::slurp;
 using testing::split_lines;
 
 TEST(Examples, EachRunsWithEveryProgressMessageInOrder) {
-    for (const char* name : {"ds-40", "ss-small", "pc-small"}) {
+    for (const char* name : {"ds-40", "ss-small", "pc-small", "ds-full"}) {
         SCOPED_TRACE(name);
         Scratch s;
         testing::copy_example(s, name);
@@ -189,7 +189,7 @@ TEST(Examples, SingleSkinAndParachuteValuesAsWritten) {
 // Every rib of an example splits its airfoil at the same points, with the leading edge at
 // (0, 0) and contour points on both inlet ends: panel development pairs the ribs point by point.
 TEST(Examples, AirfoilsSplitAlikeOnEveryRib) {
-    for (const char* name : {"ds-40", "ss-small", "pc-small"}) {
+    for (const char* name : {"ds-40", "ss-small", "pc-small", "ds-full"}) {
         SCOPED_TRACE(name);
         Read r(name);
         Model& m = *r.m;

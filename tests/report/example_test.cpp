@@ -35,7 +35,7 @@ Records headings(const Records& r) {
 }  // namespace
 
 TEST(ReportExample, EveryExampleWritesItsSectionsInOrder) {
-    for (const char* name : {"ds-40", "ss-small", "pc-small"}) {
+    for (const char* name : {"ds-40", "ss-small", "pc-small", "ds-full"}) {
         SCOPED_TRACE(name);
         testing::Scratch s;
         testing::copy_example(s, name);
@@ -45,16 +45,16 @@ TEST(ReportExample, EveryExampleWritesItsSectionsInOrder) {
         ASSERT_FALSE(r.empty());
         EXPECT_EQ(r[0], "");
         EXPECT_EQ(r[1].rfind(" HALCYRAS WINGWORKS PARAGLIDING ", 0), 0u);
-        // Only ds-40 has the calage variation and rods; every 3D-shaping type the reader takes
-        // gives section 9.
-        const bool ds40 = std::string(name) == "ds-40";
+        // Only the double-surface examples have the calage variation and rods; every 3D-shaping
+        // type the reader takes gives section 9.
+        const bool rods_and_calage = std::string(name) == "ds-40" || std::string(name) == "ds-full";
         Records want;
         for (const char* t : {"1. MAIN PARAMETERS:", "2. CALAGE PROPERTIES:", "3. RIB PROPERTIES:",
                               "4. LINE MATRIX, LINE LENGTHS,AND LINE LOADS:",
                               "5. Adjustment seam parameters on the inner side",
                               "6. VERIFICATION Panels and rib differences (mm):"})
             want.push_back(t);
-        if (ds40) {
+        if (rods_and_calage) {
             want.push_back("7. CALAGE AND RISERS VARIATIONS WITH ANGLE");
             want.push_back("8. NYLON RODS (JONCS)");
         }

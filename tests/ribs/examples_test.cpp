@@ -46,7 +46,7 @@ void write_variant(const testing::Scratch& s) {
 }  // namespace
 
 TEST(RibExamples, EachRunsAndItsDrawingAuditsClean) {
-    for (const std::string name : {"ds-40", "ss-small", "pc-small", "ds-40 variant"}) {
+    for (const std::string name : {"ds-40", "ss-small", "pc-small", "ds-full", "ds-40 variant"}) {
         SCOPED_TRACE(name);
         testing::Scratch s;
         testing::copy_example(s, name.substr(0, name.find(' ')));
