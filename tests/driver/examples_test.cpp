@@ -153,6 +153,15 @@ TEST(Examples, EveryOptionValuesAsWritten) {
     EXPECT_NEAR(m.rib(19, washin), 2.5, 1e-6);
     EXPECT_EQ(m.rib(5, midrib), 100.0);
     EXPECT_EQ(m.rib(6, midrib), 25.0);
+    // the leading-edge seam adjustment, the special wingtip and the tip ribs' own skin tension
+    EXPECT_EQ(m.ndif, 10);
+    EXPECT_DOUBLE_EQ(m.rib(19, yle), m.rib(18, yle) + (m.rib(19, xflat) - m.rib(18, xflat)) *
+                                                          std::tan(20.0 * m.pi / 180));
+    EXPECT_DOUBLE_EQ(m.rib(19, chord), m.rib(19, yte) - m.rib(19, yle));
+    EXPECT_EQ(m.skinnew_on, 1);
+    EXPECT_EQ(m.skinnew_np(14), 0);
+    EXPECT_EQ(m.skinnew_np(15), 4);
+    EXPECT_EQ(m.skinnew(19, 2, 3), 10.0);
     // holes of every type; the middle ribs take rib 7's
     EXPECT_EQ(m.hol(8, 2, htype), 4.0);
     EXPECT_EQ(m.hol(14, 2, hwidth), -9.0);
