@@ -192,7 +192,8 @@ TEST(Examples, EveryOptionValuesAsWritten) {
     EXPECT_EQ(m.bloc_ngr(2), 3);
     EXPECT_EQ(m.jgr_rib2(2, 2), 14);
     EXPECT_EQ(m.x21(2, 2, 4), 6.0);
-    EXPECT_EQ(m.x21(2, 3, 5), 1.2);
+    EXPECT_EQ(m.x21(2, 3, 4), 4.8);   // a tilted arc
+    EXPECT_EQ(m.x21(2, 3, 5), 0.8);
     // nose mylars in two groups
     EXPECT_EQ(m.rib(10, mylargrp), 1.0);
     EXPECT_EQ(m.rib(11, mylargrp), 2.0);
