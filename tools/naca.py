@@ -9,14 +9,16 @@ surface and rises along the lower one, and the trailing edge closes at (1, 0).
 
 With --square-to camber the section is drawn the standard way, the thickness laid off square to the
 camber line: on a cambered section the upper surface then runs ahead of the leading-edge point
-(x < 0) near the nose, as on the sections designers use, before it turns back to (0, 0).
+(x < 0) near the nose, as on the sections designers use, before it turns back to (0, 0). Its
+lower surface is sampled at the chord positions of the default construction, so the inlet ends
+still fall on contour points and sections of one wing keep equal point counts.
 
 Extra lower-surface stations (--stations 2,9, in % of chord) put contour points exactly on the
 air-inlet ends of the design file, so every rib of a wing splits its contour at the same points.
 Sections written with the same --points and --stations have the same point count.
 
     tools/naca.py 3415 --points 40 --stations 2,9 > examples/ds-40/ds40-mid.dat
-    tools/naca.py 23015 --points 40 --stations 2.5,8.5 --square-to camber > examples/ds-full/root.dat
+    tools/naca.py 23016 --points 40 --stations 2.5,8.5 --square-to camber > examples/ds-full/dsf-root.dat
 """
 
 import argparse
