@@ -3,15 +3,22 @@
 
 The file holds one header line, then one "x y" pair per line in fractions of the chord, from the
 trailing edge over the upper surface to the leading edge at exactly (0, 0) and back along the lower
-surface to the trailing edge. The thickness is laid off square to the chord (not to the camber
-line), so both surfaces share their chord stations, x falls monotonically along the upper surface
-and rises along the lower one, and the trailing edge closes at (1, 0).
+surface to the trailing edge. By default the thickness is laid off square to the chord (not to the
+camber line), so both surfaces share their chord stations, x falls monotonically along the upper
+surface and rises along the lower one, and the trailing edge closes at (1, 0).
+
+With --square-to camber the section is drawn the standard way, the thickness laid off square to the
+camber line: on a cambered section the upper surface then runs ahead of the leading-edge point
+(x < 0) near the nose, as on the sections designers use, before it turns back to (0, 0). Its
+lower surface is sampled at the chord positions of the default construction, so the inlet ends
+still fall on contour points and sections of one wing keep equal point counts.
 
 Extra lower-surface stations (--stations 2,9, in % of chord) put contour points exactly on the
 air-inlet ends of the design file, so every rib of a wing splits its contour at the same points.
 Sections written with the same --points and --stations have the same point count.
 
-    tools/naca.py 3415 --points 40 --stations 2,9 > examples/ds-40/ds40-root.dat
+    tools/naca.py 3415 --points 40 --stations 2,9 > examples/ds-40/ds40-mid.dat
+    tools/naca.py 23016 --points 40 --stations 2.5,8.5 --square-to camber > examples/ds-full/dsf-root.dat
 """
 
 import argparse
@@ -46,23 +53,38 @@ def camber5(x, cl_design, pos):
     return scale * k1 * m**3 / 6 * (1 - x)
 
 
+def slope4(x, m, p):
+    if m == 0 or p == 0:
+        return 0.0
+    if x < p:
+        return 2 * m / p**2 * (p - x)
+    return 2 * m / (1 - p)**2 * (p - x)
+
+
+def slope5(x, cl_design, pos):
+    p, m, k1 = MEAN5[pos]
+    scale = cl_design / 0.3
+    if x < m:
+        return scale * k1 / 6 * (3 * x * x - 6 * m * x + m * m * (3 - m))
+    return -scale * k1 * m**3 / 6
+
+
 def section(code):
+    """The camber line, its slope and the thickness ratio of a NACA code."""
     if len(code) == 4:
         m, p, t = int(code[0]) / 100, int(code[1]) / 10, int(code[2:]) / 100
-        return (lambda x: camber4(x, m, p)), t
+        return (lambda x: camber4(x, m, p)), (lambda x: slope4(x, m, p)), t
     if len(code) == 5:
         cl_design = int(code[0]) * 0.15
         pos, reflex, t = int(code[1]), int(code[2]), int(code[3:]) / 100
         if reflex != 0 or pos not in MEAN5:
             sys.exit("naca.py: only the standard 5-digit mean lines 210..250 are known")
-        return (lambda x: camber5(x, cl_design, pos)), t
+        return (lambda x: camber5(x, cl_design, pos)), (lambda x: slope5(x, cl_design, pos)), t
     sys.exit("naca.py: a NACA code has 4 or 5 digits")
 
 
-def write(code, points, stations, out):
-    camber, t = section(code)
-    n = points
-    upper = [0.5 * (1 + math.cos(math.pi * k / n)) for k in range(n + 1)]   # 1 .. 0
+def lower_stations(n, stations):
+    """The chord positions of the lower-surface points: n cosine stations and the extra ones."""
     lower = [0.5 * (1 - math.cos(math.pi * k / n)) for k in range(1, n + 1)]
     for s in stations:
         x = s / 100
@@ -72,13 +94,55 @@ def write(code, points, stations, out):
             lower[near] = x
         else:
             lower.append(x)
-    lower = sorted(set(lower))
+    return sorted(set(lower))
+
+
+def write(code, points, stations, out):
+    camber, _, t = section(code)
+    n = points
+    upper = [0.5 * (1 + math.cos(math.pi * k / n)) for k in range(n + 1)]   # 1 .. 0
     out.write(f"NACA {code}\n")
     for x in upper:
         y = 0.0 if x in (0.0, 1.0) else camber(x) + thickness(x, t)
         out.write(f"{x:.6f} {y:.6f}\n")
-    for x in lower:
+    for x in lower_stations(n, stations):
         y = 0.0 if x == 1.0 else camber(x) - thickness(x, t)
+        out.write(f"{x:.6f} {y:.6f}\n")
+
+
+def surface_point(x, sign, camber, slope, t):
+    """The point of the upper (sign +1) or lower (sign -1) surface at chord station x of the camber
+    line, the thickness laid off square to the camber line."""
+    theta = math.atan(slope(x))
+    yt = thickness(x, t)
+    return x - sign * yt * math.sin(theta), camber(x) + sign * yt * math.cos(theta)
+
+
+def camber_station(x, camber, slope, t):
+    """The camber-line station whose lower-surface point lies at chord position x."""
+    lo, hi = 0.0, 1.0
+    for _ in range(200):
+        mid = 0.5 * (lo + hi)
+        if surface_point(mid, -1, camber, slope, t)[0] < x:
+            lo = mid
+        else:
+            hi = mid
+    return 0.5 * (lo + hi)
+
+
+def write_square_to_camber(code, points, stations, out):
+    camber, slope, t = section(code)
+    n = points
+    upper = [0.5 * (1 + math.cos(math.pi * k / n)) for k in range(n + 1)]   # 1 .. 0
+    out.write(f"NACA {code}\n")
+    for x in upper:
+        px, py = (x, 0.0) if x in (0.0, 1.0) else surface_point(x, +1, camber, slope, t)
+        out.write(f"{px:.6f} {py:.6f}\n")
+    # The lower surface is sampled at the chord positions of the default construction, so
+    # sections written with the same --points and --stations still split alike at the inlet.
+    for x in lower_stations(n, stations):
+        y = 0.0 if x == 1.0 else surface_point(camber_station(x, camber, slope, t), -1, camber,
+                                               slope, t)[1]
         out.write(f"{x:.6f} {y:.6f}\n")
 
 
@@ -87,9 +151,14 @@ def main():
     ap.add_argument("code", help="4 or 5 digits, e.g. 2415 or 23015")
     ap.add_argument("--points", type=int, default=40, help="intervals per surface (default 40)")
     ap.add_argument("--stations", default="", help="extra lower-surface stations, % of chord")
+    ap.add_argument("--square-to", choices=("chord", "camber"), default="chord",
+                    help="lay the thickness off square to the chord (default) or to the camber line")
     a = ap.parse_args()
     stations = [float(s) for s in a.stations.split(",") if s.strip()]
-    write(a.code, a.points, stations, sys.stdout)
+    if a.square_to == "camber":
+        write_square_to_camber(a.code, a.points, stations, sys.stdout)
+    else:
+        write(a.code, a.points, stations, sys.stdout)
 
 
 if __name__ == "__main__":

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cmath>
+#include <numbers>
 
 #include "pieces/pieces.hpp"
 #include "pieces/pocket_common.hpp"
@@ -16,6 +17,8 @@ namespace {
 constexpr int pocket_colour = 30;
 
 constexpr std::size_t half = pocket_half;
+
+constexpr double quarter_turn = std::numbers::pi / 2.0;
 
 }  // namespace
 
@@ -33,9 +36,16 @@ void loffset(std::span<double> x, std::span<double> y, int n, double d) {
             has_angle = f <= n;
             if (has_angle) a = r.slope_angle(1, f);
         } else if (j < n) {
-            if (b >= 1 && f <= n)
+            if (b >= 1 && f <= n) {
                 a = 0.5 * (r.slope_angle(j, f) + r.slope_angle(b, j));
-            else if (f <= n)
+                // A point foremost (or aftmost) of its neighbours turns the curve through the
+                // upright, where the two arctangents lie half a turn apart: their mean then
+                // runs across the curve. A cambered nose has such a point ahead of the
+                // leading-edge point; its offset went along the curve instead of across it.
+                const double back = r.px(b) - r.px(j), ahead = r.px(f) - r.px(j);
+                if ((back > 0.0 && ahead > 0.0) || (back < 0.0 && ahead < 0.0))
+                    a = a < 0.0 ? a + quarter_turn : a - quarter_turn;
+            } else if (f <= n)
                 a = r.slope_angle(j, f);
             else if (b >= 1)
                 a = r.slope_angle(b, j);

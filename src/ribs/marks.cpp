@@ -98,11 +98,16 @@ bool regular_mark_at(const Model& m, int i, int stage, int from, int to, int k, 
             // Both runs take the slope of their segment read from the lower index.
             const int lo = dir > 0 ? j : j - 1;
             const double a = std::atan((v(lo + 1) - v(lo)) / (u(lo + 1) - u(lo)));
-            if (dir < 0 || qv < 0) {
+            // The slope has lost which way the segment runs; the upper run walked forward has
+            // its outside on the right, so a segment running aft (ahead of the leading-edge
+            // point on a cambered nose, or past it onto the lower surface) turns the offset
+            // round. Telling the side by the height of the mark alone put the marks of such a
+            // nose inside the profile.
+            const bool turned = dir < 0 || u(lo + 1) - u(lo) >= 0;
+            if (turned) {
                 qu = qu + m.dinset * std::sin(a);
                 qv = qv - m.dinset * std::cos(a);
-            }
-            if (dir > 0 && qv >= 0) {
+            } else {
                 qu = qu - m.dinset * std::sin(a);
                 qv = qv + m.dinset * std::cos(a);
             }

@@ -159,6 +159,81 @@ TEST(Examples, DoubleSurfaceValuesAsWritten) {
     EXPECT_EQ(m.eq_layout, 0);
 }
 
+// The example with every option on: the sections whose layouts the others leave unread.
+TEST(Examples, EveryOptionValuesAsWritten) {
+    Read r("ds-full");
+    Model& m = *r.m;
+    EXPECT_TRUE(m.design.at_end());
+    const auto c = [&](int i) { return m.rib(i, chord); };
+    // washin law 2 runs from the centre value to the tip
+    EXPECT_EQ(m.nribs, 19);
+    EXPECT_EQ(m.iwashin, 2);
+    EXPECT_NEAR(m.rib(1, washin), 0.5, 1e-6);
+    EXPECT_NEAR(m.rib(19, washin), 2.5, 1e-6);
+    EXPECT_EQ(m.rib(5, midrib), 100.0);
+    EXPECT_EQ(m.rib(6, midrib), 25.0);
+    // the leading-edge seam adjustment, the special wingtip and the tip ribs' own skin tension
+    EXPECT_EQ(m.ndif, 10);
+    EXPECT_DOUBLE_EQ(m.rib(19, yle), m.rib(18, yle) + (m.rib(19, xflat) - m.rib(18, xflat)) *
+                                                          std::tan(20.0 * m.pi / 180));
+    EXPECT_DOUBLE_EQ(m.rib(19, chord), m.rib(19, yte) - m.rib(19, yle));
+    EXPECT_EQ(m.skinnew_on, 1);
+    EXPECT_EQ(m.skinnew_np(14), 0);
+    EXPECT_EQ(m.skinnew_np(15), 4);
+    EXPECT_EQ(m.skinnew(19, 2, 3), 10.0);
+    // holes of every type; the middle ribs take rib 7's
+    EXPECT_EQ(m.hol(8, 2, htype), 4.0);
+    EXPECT_EQ(m.hol(14, 2, hwidth), -9.0);
+    EXPECT_EQ(m.hol(17, 2, htype), 3.0);
+    EXPECT_EQ(m.hol(18, 1, hnhol), 1.0);
+    EXPECT_EQ(m.hole11_rib, 7);
+    EXPECT_EQ(m.hole11_n, 3);
+    // the percent rows of section 12 in cm, renumbered
+    EXPECT_EQ(m.nhvr, 14);
+    EXPECT_EQ(m.hvr(1, hvtype), 4.0);
+    EXPECT_DOUBLE_EQ(m.hvr(1, hvp7), 1.5 / 100 * c(2));
+    EXPECT_DOUBLE_EQ(m.hvr(1, hvw16), 1.5 / 100 * c(4) - m.hvr(1, hvp7));
+    EXPECT_EQ(m.hvr(4, hvtype), 2.0);
+    EXPECT_EQ(m.hvr(7, hvtype), 6.0);
+    EXPECT_DOUBLE_EQ(m.hvr(7, hvp11), 1.5 / 100 * c(11));
+    EXPECT_EQ(m.hvr(9, hvtype), 1.0);
+    EXPECT_EQ(m.hvr(12, hvtype), 5.0);
+    EXPECT_DOUBLE_EQ(m.hvr(12, hvp10), 1.2 / 100 * c(16));
+    // circle marks, triangle anchor marks, broken-line inlet marks
+    EXPECT_EQ(m.typm1(1), 2);
+    EXPECT_EQ(m.typm4(1), 2);
+    EXPECT_EQ(m.typm4(4), 3);
+    EXPECT_EQ(m.typm4(5), 3);
+    // rods in a bloc of each type
+    EXPECT_EQ(m.nblocs, 2);
+    EXPECT_EQ(m.bloc_type(1), 1);
+    EXPECT_EQ(m.bloc_type(2), 2);
+    EXPECT_EQ(m.bloc_ngr(2), 3);
+    EXPECT_EQ(m.jgr_rib2(2, 2), 14);
+    EXPECT_EQ(m.x21(2, 2, 4), 6.0);
+    EXPECT_EQ(m.x21(2, 3, 4), 4.8);   // a tilted arc
+    EXPECT_EQ(m.x21(2, 3, 5), 0.8);
+    // nose mylars in two groups
+    EXPECT_EQ(m.rib(10, mylargrp), 1.0);
+    EXPECT_EQ(m.rib(11, mylargrp), 2.0);
+    EXPECT_EQ(m.rib(18, mylargrp), 0.0);
+    EXPECT_EQ(m.mylar_par(2, 5), 4.0);
+    // a vent type per cell with the values of the partial and elliptical vents
+    EXPECT_EQ(m.gluevents, 1);
+    EXPECT_EQ(m.rib(8, venttype), -4.0);
+    EXPECT_EQ(m.vpar(8, vp_pct2), 70.0);
+    EXPECT_EQ(m.vpar(10, vp_arch), 10.0);
+    EXPECT_EQ(m.vpar(12, vp_pct1), 60.0);
+    EXPECT_EQ(m.rib(17, venttype), 0.0);
+    // 3D shaping with two, one and no upper cuts; equilibrium method 6
+    EXPECT_EQ(m.nshape, 3);
+    EXPECT_EQ(m.ishape_up(1), 2);
+    EXPECT_EQ(m.ishape_up(2), 1);
+    EXPECT_EQ(m.ishape_up(3), 0);
+    EXPECT_EQ(m.rib(19, shapegrp), 3.0);
+    EXPECT_EQ(m.solve_method, 6);
+}
+
 TEST(Examples, SingleSkinAndParachuteValuesAsWritten) {
     {
         Read r("ss-small");

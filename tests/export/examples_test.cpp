@@ -85,67 +85,87 @@ StlCheck check_stl(const std::string& text) {
     return c;
 }
 
+// The double-surface examples: the cells of the whole wing, and the lines their 3D drawings hold
+// at least. Both have 81 points on every rib, the inlet from point 45 over 5 points.
+struct DsExample {
+    const char* name;
+    long cells;        // ds-40: cells 2 to 21 on both halves (rib 1 on the centre line);
+                       // ds-full: cells 2 to 19 on both halves and the centre cell
+    // The centre cell's arcs run from its mirrored rib to rib 1, their crests set off along
+    // normals that lean with the contour, so the cell is not its own mirror image.
+    double centre_half_width;
+    int wire_lines;
+    int surface_lines;
+};
+const DsExample ds_examples[] = {{"ds-40", 40, 0.0, 80000, 80000},
+                                 {"ds-full", 37, 15.0, 80000, 70000}};
+
 TEST(ExportExamples, DoubleSurfaceWingWithEveryThreeDOutput) {
-    Scratch s;
-    testing::copy_example(s, "ds-40");
-    const testing::Outcome o = testing::run_program(s);
-    ASSERT_EQ(o.status, 0) << o.err;
-    EXPECT_EQ(o.out.find("WARNING"), std::string::npos);
-    audit_clean((s / "cpw-3d.dxf").string(), 80000);
-    audit_clean((s / "cpw-3d-surfaces.dxf").string(), 80000);
+    for (const DsExample& ex : ds_examples) {
+        SCOPED_TRACE(ex.name);
+        Scratch s;
+        testing::copy_example(s, ex.name);
+        const testing::Outcome o = testing::run_program(s);
+        ASSERT_EQ(o.status, 0) << o.err;
+        EXPECT_EQ(o.out.find("WARNING"), std::string::npos);
+        audit_clean((s / "cpw-3d.dxf").string(), ex.wire_lines);
+        audit_clean((s / "cpw-3d-surfaces.dxf").string(), ex.surface_lines);
 
-    // Cells 2 to 21 (rib 1 on the centre line), 12 arc segments, both halves; every rib has
-    // 81 points, the inlet from point 45 over 5 points.
-    const std::string stl = slurp(s.root() / "stl" / "cpw-3d-surfaces.stl");
-    const StlCheck c = check_stl(stl);
-    EXPECT_EQ(c.fault, "");
-    EXPECT_EQ(c.solids, (std::vector<std::string>{"extrados", "vents", "intrados"}));
-    const long per_row = 2 * 12 * 20 * 2;
-    EXPECT_EQ(c.facets, (std::vector<long>{44 * per_row, 4 * per_row, 32 * per_row}));
-    EXPECT_EQ(stl, slurp(s.root() / "stl" / "Upper-surface.stl") +
-                       slurp(s.root() / "stl" / "Vents-surface.stl") +
-                       slurp(s.root() / "stl" / "Lower-surface.stl"));
+        // 12 arc segments, two facets each, per cell and contour segment.
+        const std::string stl = slurp(s.root() / "stl" / "cpw-3d-surfaces.stl");
+        const StlCheck c = check_stl(stl);
+        EXPECT_EQ(c.fault, "");
+        EXPECT_EQ(c.solids, (std::vector<std::string>{"extrados", "vents", "intrados"}));
+        const long per_row = 2 * 12 * ex.cells;
+        EXPECT_EQ(c.facets, (std::vector<long>{44 * per_row, 4 * per_row, 32 * per_row}));
+        EXPECT_EQ(stl, slurp(s.root() / "stl" / "Upper-surface.stl") +
+                           slurp(s.root() / "stl" / "Vents-surface.stl") +
+                           slurp(s.root() / "stl" / "Lower-surface.stl"));
 
-    // Each polyhedron's faces name the points it lists; its closing point follows them.
-    const std::vector<std::string> scad = split_lines(slurp(s.root() / "stl" / "cpw-3d-surfaces.scad"));
-    int polyhedra = 0;
-    long points = 0, highest = -1;
-    for (const std::string& r : scad) {
-        if (r.find("PolPoints_") == 1) {
-            ++polyhedra;
-            points = 0;
-            highest = -1;
-        } else if (r.find("// Point ") != std::string::npos) {
-            ++points;
-        } else if (r.find("// End ") != std::string::npos) {
-            EXPECT_EQ(std::stol(r.substr(r.rfind(' '))), points);
-        } else if (r.find("// Face number") != std::string::npos) {
-            std::string t = r;
-            for (char& ch : t)
-                if (ch == '[' || ch == ',') ch = ' ';
-            std::istringstream in(t);
-            for (int k = 0; k < 4; ++k) {
-                long idx = -1;
-                in >> idx;
-                highest = std::max(highest, idx);
+        // Each polyhedron's faces name the points it lists; its closing point follows them.
+        const std::vector<std::string> scad =
+            split_lines(slurp(s.root() / "stl" / "cpw-3d-surfaces.scad"));
+        int polyhedra = 0;
+        long points = 0, highest = -1;
+        for (const std::string& r : scad) {
+            if (r.find("PolPoints_") == 1) {
+                ++polyhedra;
+                points = 0;
+                highest = -1;
+            } else if (r.find("// Point ") != std::string::npos) {
+                ++points;
+            } else if (r.find("// End ") != std::string::npos) {
+                EXPECT_EQ(std::stol(r.substr(r.rfind(' '))), points);
+            } else if (r.find("// Face number") != std::string::npos) {
+                std::string t = r;
+                for (char& ch : t)
+                    if (ch == '[' || ch == ',') ch = ' ';
+                std::istringstream in(t);
+                for (int k = 0; k < 4; ++k) {
+                    long idx = -1;
+                    in >> idx;
+                    highest = std::max(highest, idx);
+                }
+            } else if (r.find(" [ 0,0,0,0 ]]") == 1) {
+                EXPECT_LT(highest, points);
+                EXPECT_GT(highest, 0);
             }
-        } else if (r.find(" [ 0,0,0,0 ]]") == 1) {
-            EXPECT_LT(highest, points);
-            EXPECT_GT(highest, 0);
         }
+        EXPECT_EQ(polyhedra, 3);
+        EXPECT_EQ(scad.back(), " polyhedron ( PolPoints_Int, PolFaces_Int );");
     }
-    EXPECT_EQ(polyhedra, 3);
-    EXPECT_EQ(scad.back(), " polyhedron ( PolPoints_Int, PolFaces_Int );");
 }
 
 // Half the vector area of each half of a mesh: the sum of (Q - P) x (R - P) / 2 over its facets
-// on x >= 0 (right) and x < 0 (left). A surface facing up has a positive z component.
+// on x >= 0 (right) and x < 0 (left), those of a centre cell across x = 0 (|x| below its half
+// width) apart. A surface facing up has a positive z component.
 struct VectorAreas {
     double right[3] = {0, 0, 0};
     double left[3] = {0, 0, 0};
+    double centre[3] = {0, 0, 0};
 };
 
-VectorAreas vector_areas(const std::string& text) {
+VectorAreas vector_areas(const std::string& text, double centre_half_width) {
     VectorAreas a;
     std::vector<std::array<double, 3>> v;
     for (const std::string& s : split_lines(text)) {
@@ -165,7 +185,8 @@ VectorAreas vector_areas(const std::string& text) {
             }
             const double c[3] = {u[1] * t[2] - u[2] * t[1], u[2] * t[0] - u[0] * t[2],
                                  u[0] * t[1] - u[1] * t[0]};
-            double* half = v[0][0] + v[1][0] + v[2][0] >= 0 ? a.right : a.left;
+            const double x = (v[0][0] + v[1][0] + v[2][0]) / 3;
+            double* half = std::fabs(x) < centre_half_width ? a.centre : x >= 0 ? a.right : a.left;
             for (int k = 0; k < 3; ++k) half[k] += c[k] / 2;
             v.clear();
         }
@@ -180,40 +201,45 @@ TEST(ExportExamples, MeshesFaceOutInAMeshReaderAndTheModelRenders) {
     CPW_NEED_PROGRAM("admesh");
     CPW_NEED_PROGRAM("openscad");
     CPW_NEED_PROGRAM("xvfb-run");
-    Scratch s;
-    testing::copy_example(s, "ds-40");
-    const testing::Outcome o = testing::run_program(s);
-    ASSERT_EQ(o.status, 0) << o.err;
+    for (const DsExample& ex : ds_examples) {
+        SCOPED_TRACE(ex.name);
+        Scratch s;
+        testing::copy_example(s, ex.name);
+        const testing::Outcome o = testing::run_program(s);
+        ASSERT_EQ(o.status, 0) << o.err;
 
-    const long per_row = 2 * 12 * 20 * 2;   // cells 2 to 21, 12 arc segments, both halves
-    struct Surface {
-        const char* file;
-        long facets;
-        int axis;       // the component of the vector area that shows the outside
-        double sign;    // upper surface up, lower surface down, inlets forward
-    };
-    for (const Surface& f : {Surface{"Upper-surface.stl", 44 * per_row, 2, 1.0},
-                             Surface{"Vents-surface.stl", 4 * per_row, 1, -1.0},
-                             Surface{"Lower-surface.stl", 32 * per_row, 2, -1.0}}) {
-        SCOPED_TRACE(f.file);
-        const std::filesystem::path path = s.root() / "stl" / f.file;
-        const AdmeshReport r = admesh(path);
-        ASSERT_TRUE(r.read) << r.text;
-        EXPECT_EQ(r.facets, f.facets);
-        EXPECT_EQ(r.reversed, 0) << r.text;
-        const VectorAreas a = vector_areas(slurp(path));
-        EXPECT_GT(f.sign * a.right[f.axis], 1000.0);
-        EXPECT_GT(f.sign * a.left[f.axis], 1000.0);
-        // The halves are mirror images, facing out on either side.
-        EXPECT_NEAR(a.right[0], -a.left[0], 1.0);
-        EXPECT_NEAR(a.right[f.axis], a.left[f.axis], 1.0);
+        const long per_row = 2 * 12 * ex.cells;
+        struct Surface {
+            const char* file;
+            long facets;
+            int axis;       // the component of the vector area that shows the outside
+            double sign;    // upper surface up, lower surface down, inlets forward
+        };
+        for (const Surface& f : {Surface{"Upper-surface.stl", 44 * per_row, 2, 1.0},
+                                 Surface{"Vents-surface.stl", 4 * per_row, 1, -1.0},
+                                 Surface{"Lower-surface.stl", 32 * per_row, 2, -1.0}}) {
+            SCOPED_TRACE(f.file);
+            const std::filesystem::path path = s.root() / "stl" / f.file;
+            const AdmeshReport r = admesh(path);
+            ASSERT_TRUE(r.read) << r.text;
+            EXPECT_EQ(r.facets, f.facets);
+            EXPECT_EQ(r.reversed, 0) << r.text;
+            const VectorAreas a = vector_areas(slurp(path), ex.centre_half_width);
+            EXPECT_GT(f.sign * a.right[f.axis], 1000.0);
+            EXPECT_GT(f.sign * a.left[f.axis], 1000.0);
+            // The halves are mirror images, facing out on either side.
+            EXPECT_NEAR(a.right[0], -a.left[0], 1.0);
+            EXPECT_NEAR(a.right[f.axis], a.left[f.axis], 1.0);
+            if (ex.centre_half_width > 0) EXPECT_GT(f.sign * a.centre[f.axis], 100.0);
+        }
+
+        const ScadRender r =
+            openscad_png(s.root() / "stl" / "cpw-3d-surfaces.scad", s.root() / "wing.png");
+        EXPECT_EQ(r.status, 0) << r.text;
+        EXPECT_GT(r.png_bytes, 1000u) << r.text;
+        EXPECT_EQ(r.text.find("ERROR"), std::string::npos) << r.text;
+        EXPECT_EQ(r.text.find("WARNING"), std::string::npos) << r.text;
     }
-
-    const ScadRender r = openscad_png(s.root() / "stl" / "cpw-3d-surfaces.scad", s.root() / "wing.png");
-    EXPECT_EQ(r.status, 0) << r.text;
-    EXPECT_GT(r.png_bytes, 1000u) << r.text;
-    EXPECT_EQ(r.text.find("ERROR"), std::string::npos) << r.text;
-    EXPECT_EQ(r.text.find("WARNING"), std::string::npos) << r.text;
 }
 
 // Every example that writes meshes, as a user opens them: the three surface files read in the

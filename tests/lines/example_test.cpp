@@ -14,7 +14,7 @@ namespace cpw::linetest {
 namespace {
 
 TEST(LinesExamples, EachRunPrintsItsTotalLineLengthAndDrawsCleanly) {
-    for (const char* name : {"ds-40", "ss-small", "pc-small"}) {
+    for (const char* name : {"ds-40", "ss-small", "pc-small", "ds-full"}) {
         SCOPED_TRACE(name);
         testing::Scratch s;
         testing::copy_example(s, name);
@@ -126,7 +126,7 @@ TEST(LinesExamples, SingleSkinCascadesReachTheTabs) {
 // A wing is rigged with one top line per anchor: every anchor a plan's paths name (brakes
 // included) is the upper end of exactly one line of that plan, a line of the path's last level.
 TEST(LinesExamples, EveryAnchorHasItsOwnTopLine) {
-    for (const char* name : {"ds-40", "ss-small", "pc-small"}) {
+    for (const char* name : {"ds-40", "ss-small", "pc-small", "ds-full"}) {
         SCOPED_TRACE(name);
         Example ex(name);
         const Model& m = ex.m;

@@ -59,7 +59,7 @@ void each_seam_segment(
 }
 
 TEST(PanelPatterns, EachPiecesSeamsAreTheDevelopedSeamsAtThePiecesPlace) {
-    for (const char* example : {"ds-40", "ss-small", "pc-small"}) {
+    for (const char* example : {"ds-40", "ss-small", "pc-small", "ds-full"}) {
         SCOPED_TRACE(example);
         PanelRun run(example);
         const Model& m = run.m;

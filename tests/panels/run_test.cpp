@@ -11,7 +11,7 @@ namespace cpw::paneltest {
 namespace {
 
 TEST(PanelRuns, EveryExampleDrawsItsPanelsAndTheDrawingReadsClean) {
-    for (const char* example : {"ds-40", "ss-small", "pc-small"}) {
+    for (const char* example : {"ds-40", "ss-small", "pc-small", "ds-full"}) {
         SCOPED_TRACE(example);
         testing::Scratch s;
         testing::copy_example(s, example);

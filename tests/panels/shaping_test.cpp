@@ -76,7 +76,7 @@ TEST(BalloonedCells, NoMeshWithoutA3DOutputAskingForIt) {
 // the grid of sheet 1-8, six to a column, with the cut positions in their colours; a single
 // skin has no lower surface to draw.
 TEST(BalloonedCells, MiddleAirfoilsOnTheirGridWithTheCutPositions) {
-    for (const char* example : {"ds-40", "ss-small"}) {
+    for (const char* example : {"ds-40", "ss-small", "ds-full"}) {
         SCOPED_TRACE(example);
         PanelRun run(example);
         const Model& m = run.m;

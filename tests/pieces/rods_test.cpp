@@ -273,6 +273,29 @@ TEST(Loffset, NosePointMovesForwardAndCoincidentPointsTakeTheirNeighboursDirecti
     EXPECT_EQ(off(n).y, last.y);
 }
 
+// The nose of a 262 cm NACA 23016 rib drawn the standard way: its upper side runs ahead of the
+// leading-edge point (0, 0) and back to it. The point foremost of its neighbours moves across
+// the curve, outward or inward, like every other point but the one at x = 0.
+TEST(Loffset, PointAheadOfTheNosePointMovesAcrossTheCurve) {
+    const std::vector<P2> pts = {{12.33, 15.94}, {7.87, 13.30}, {4.38, 10.53}, {1.86, 7.73},
+                                 {0.32, 5.01},   {-0.29, 2.42}, {0.00, 0.00},  {0.40, -1.03},
+                                 {1.61, -2.83},  {3.62, -4.60}, {6.55, -6.28}};
+    const int n = static_cast<int>(pts.size());
+    for (double d : {10.0, -10.0}) {
+        std::array<double, 1000> x{}, y{};
+        for (std::size_t k = 0; k < pts.size(); ++k) {
+            x[k] = pts[k].x;
+            y[k] = pts[k].y;
+        }
+        loffset(x, y, n, d);
+        for (int j = 1; j <= n; ++j) {
+            if (pts[static_cast<std::size_t>(j - 1)].x == 0.0) continue;
+            const P2 o{x[499 + static_cast<std::size_t>(j)], y[499 + static_cast<std::size_t>(j)]};
+            EXPECT_NEAR(signed_dist(o, pts), 0.1 * d, 0.1) << "point " << j << ", " << d << " mm";
+        }
+    }
+}
+
 TEST_F(Rods, ShortRodCarriesItsNumberFromItsSecondPoint) {
     const std::vector<P2> pts = {{40, 8}, {20, 10}, {20, 10}, {0, 0}, {20, -6}};
     for (std::size_t k = 0; k < pts.size(); ++k) {

@@ -44,7 +44,7 @@ TEST(ReportExample, EveryExampleWritesItsSectionsInOrder) {
         int method;
     } examples[] = {{"ds-40", true, true, 1},      {"ds-40s", true, true, 4},
                     {"ss-small", false, true, 5},  {"pc-small", false, false, 2},
-                    {"pc-135", false, false, 3}};
+                    {"pc-135", false, false, 3},   {"ds-full", true, true, 6}};
     for (const auto& [name, calage_variation, rods, method] : examples) {
         SCOPED_TRACE(name);
         testing::Scratch s;

@@ -12,7 +12,7 @@ namespace cpw {
 namespace {
 
 TEST(ReportRun, ExamplesWriteTheLinesListAndCloseTheDrawing) {
-    for (const char* name : {"ds-40", "ss-small", "pc-small"}) {
+    for (const char* name : {"ds-40", "ss-small", "pc-small", "ds-full"}) {
         SCOPED_TRACE(name);
         testing::Scratch s;
         testing::copy_example(s, name);

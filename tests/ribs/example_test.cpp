@@ -19,7 +19,7 @@ namespace cpw {
 namespace {
 
 TEST(RibExamples, EveryLineAnchorOnItsRibAndTheDrawingClean) {
-    for (const char* name : {"ds-40", "ss-small", "pc-small"}) {
+    for (const char* name : {"ds-40", "ss-small", "pc-small", "ds-full"}) {
         SCOPED_TRACE(name);
         {
             testing::Scratch s;

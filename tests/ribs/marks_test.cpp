@@ -8,6 +8,8 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -139,14 +141,15 @@ struct Seam {
 
 // Every example run with its drawn marks as circles, so that the drawing tells each apart.
 TEST(RibMarksExamples, EveryRibAndEachPanelSideSewnToItCarryTheSameMarks) {
-    for (const char* name : {"ds-40", "ss-small", "pc-small"}) {
+    for (const char* name : {"ds-40", "ss-small", "pc-small", "ds-full"}) {
         SCOPED_TRACE(name);
         testing::Scratch s;
         testing::copy_example(s, name);
-        std::string d = testing::slurp(s / "canopywrights.txt");
-        const std::string from = "point   1  5.0  0.0  1", to = "point   2  5.0  0.0  1";
-        ASSERT_NE(d.find(from), std::string::npos);
-        d.replace(d.find(from), from.size(), to);
+        // Drawn marks as circles, cutting marks as points, whatever the example draws.
+        const std::string d = std::regex_replace(testing::slurp(s / "canopywrights.txt"),
+                                                 std::regex("\npoint +[12]  5\\.0  0\\.0  [12] "),
+                                                 "\npoint   2  5.0  0.0  1 ");
+        ASSERT_NE(d.find("\npoint   2  5.0  0.0  1 "), std::string::npos);
         testing::spit(s / "canopywrights.txt", d);
 
         Model m;
@@ -419,6 +422,37 @@ TEST(MarksAlong, EachShortOfTheFarEndUpToTheLimit) {
         long long needed = -1;
         EXPECT_EQ(marks_along(c.len, c.step, needed), c.count) << c.len << " " << c.step;
         EXPECT_EQ(needed, c.needed) << c.len << " " << c.step;
+    }
+}
+
+// A cambered nose drawn the standard way: the upper surface runs ahead of the leading-edge
+// point (0, 0) and back to it, then the run goes on along the lower surface. Each mark stands
+// dinset outside the profile, on the right of the run walked from the trailing edge, whichever
+// way its segment runs.
+TEST(RegularMarkAt, OutsideTheProfileOnEverySegmentOfANose) {
+    auto m = std::make_unique<Model>();
+    const ribtest::Pt nose[] = {{10, 4}, {4, 3}, {0.5, 1.5}, {-0.4, 0.6}, {0, 0}, {1, -1}, {5, -1.6}};
+    const int n = static_cast<int>(std::size(nose));
+    for (int j = 1; j <= n; ++j) {
+        m->u(1, j, kprof) = nose[j - 1].x;
+        m->v(1, j, kprof) = nose[j - 1].y;
+    }
+    m->dinset = 0.5;
+    double walked = 0;
+    for (int j = 1; j < n; ++j) {
+        const double dx = nose[j].x - nose[j - 1].x, dy = nose[j].y - nose[j - 1].y;
+        const double len = std::hypot(dx, dy);
+        SCOPED_TRACE("segment " + std::to_string(j));
+        // One mark in the middle of the segment.
+        m->dmarks = walked + len / 2;
+        double qu = 0, qv = 0;
+        ASSERT_TRUE(regular_mark_at(*m, 1, kprof, 1, n, 1, qu, qv));
+        const double mu = static_cast<double>(static_cast<float>(1)) * m->dmarks;
+        const double t = (mu - walked) / len;
+        const double fx = nose[j - 1].x + t * dx, fy = nose[j - 1].y + t * dy;
+        EXPECT_NEAR(qu - fx, m->dinset * dy / len, 1e-9);
+        EXPECT_NEAR(qv - fy, -m->dinset * dx / len, 1e-9);
+        walked += len;
     }
 }
 
