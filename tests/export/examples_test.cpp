@@ -230,7 +230,9 @@ TEST(ExportExamples, MeshesFaceOutInAMeshReaderAndTheModelRenders) {
             // The halves are mirror images, facing out on either side.
             EXPECT_NEAR(a.right[0], -a.left[0], 1.0);
             EXPECT_NEAR(a.right[f.axis], a.left[f.axis], 1.0);
-            if (ex.centre_half_width > 0) EXPECT_GT(f.sign * a.centre[f.axis], 100.0);
+            if (ex.centre_half_width > 0) {
+                EXPECT_GT(f.sign * a.centre[f.axis], 100.0);
+            }
         }
 
         const ScadRender r =
