@@ -208,11 +208,13 @@ TEST(Examples, EveryOptionValuesAsWritten) {
     EXPECT_EQ(m.nblocs, 2);
     EXPECT_EQ(m.bloc_type(1), 1);
     EXPECT_EQ(m.bloc_type(2), 2);
-    EXPECT_EQ(m.bloc_ngr(2), 3);
+    EXPECT_EQ(m.bloc_ngr(2), 4);
     EXPECT_EQ(m.jgr_rib2(2, 2), 14);
     EXPECT_EQ(m.x21(2, 2, 4), 6.0);
     EXPECT_EQ(m.x21(2, 3, 4), 4.8);   // a tilted arc
     EXPECT_EQ(m.x21(2, 3, 5), 0.8);
+    EXPECT_EQ(m.x21(2, 4, 2), -2.0);  // upright, from the lower surface
+    EXPECT_EQ(m.x21(2, 4, 4), 5.0);
     // nose mylars in two groups
     EXPECT_EQ(m.rib(10, mylargrp), 1.0);
     EXPECT_EQ(m.rib(11, mylargrp), 2.0);
