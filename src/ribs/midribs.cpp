@@ -8,6 +8,7 @@
 #include "dxf/dxf.hpp"
 #include "ribs/rib_common.hpp"
 #include "ribs/ribs.hpp"
+#include "wing/wing.hpp"
 
 namespace cpw {
 
@@ -164,9 +165,17 @@ void cutting_outline(Model& m, const Cell& c) {
         if (a1 < 0 && a0 > 0 && j >= c.b) a = a + m.pi;
         if (s.v(j) >= 0) up(j, a);
         if (s.v(j) < 0) down(j, a);
-        if (m.u(i, j, kprof) == 0) {
+        const bool le = m.u(i, j, kprof) == 0;
+        if (le) {
             q.u(j) = s.u(j) - d;
             q.v(j) = s.v(j);
+        }
+        // As on the rib: a nose running ahead of its leading-edge point turns the mean slope
+        // along the surface or into it.
+        double bu = 0, bv = 0, mitre = 1;
+        if (onto_bisector(m, i, kmidrib, j, le, q.u(j) - s.u(j), q.v(j) - s.v(j), bu, bv, mitre)) {
+            q.u(j) = s.u(j) + d * bu;
+            q.v(j) = s.v(j) + d * bv;
         }
     }
     if (n < 2) return;

@@ -132,42 +132,6 @@ void anchors_on_profile(Model& m, int i) {
     }
 }
 
-// Unit normal to the right of travel from point j1 to point j2 of the profile, outward on a
-// contour that runs from the upper trailing edge over the nose; false for a segment of no length.
-bool outward_normal(const Model& m, int i, int j1, int j2, double& nu, double& nv) {
-    const double du = m.u(i, j2, kprof) - m.u(i, j1, kprof);
-    const double dv = m.v(i, j2, kprof) - m.v(i, j1, kprof);
-    const double len = std::hypot(du, dv);
-    if (!(len > 0)) return false;
-    nu = dv / len;
-    nv = -du / len;
-    return true;
-}
-
-// The outward bisector at point j and the mitre factor that keeps an offset along it parallel
-// to both segments; a point doubled onto its neighbour follows its other segment. False where
-// no segment, or a turn back on itself, leaves no direction.
-bool outward_bisector(const Model& m, int i, int j, double& bu, double& bv, double& mitre) {
-    double au = 0, av = 0, cu = 0, cv = 0;
-    const bool before = outward_normal(m, i, j - 1, j, au, av);
-    const bool after = outward_normal(m, i, j, j + 1, cu, cv);
-    if (!before && !after) return false;
-    if (!before) au = cu, av = cv;
-    if (!after) cu = au, cv = av;
-    const double len = std::hypot(au + cu, av + cv);
-    if (!(len > 1e-9)) return false;
-    bu = (au + cu) / len;
-    bv = (av + cv) / len;
-    mitre = 1 / (bu * au + bv * av);
-    return true;
-}
-
-// The mean of two one-argument arctangents bisects the segments only while both slopes lie on
-// one side of the upright. Where a contour runs ahead of its nose they fall either side of it
-// and the offset turns along the surface or into it; such an offset, more than 60 degrees off
-// the outward bisector, is laid along the bisector itself.
-constexpr double bisector_cos = 0.5;
-
 // The rib's cutting outline: the profile moved out by the rib seam allowance along the
 // bisector of its two neighbouring segments. Single-skin ribs past the inlet are offset at the
 // mitre length so that the outline stays parallel to both segments.
@@ -206,14 +170,8 @@ void cutting_outline(Model& m, int i) {
             u16 = u3(j) - f * d;
             v16 = v3(j);
         }
-        const double ou = u16 - u3(j), ov = v16 - v3(j);
-        const double off = std::hypot(ou, ov);
-        // Straight ahead is outward at the leading-edge point only while no neighbour runs
-        // ahead of it.
-        const bool nose_behind = u3(j) == 0 && (u3(j - 1) < 0 || u3(j + 1) < 0);
         double bu = 0, bv = 0, mitre = 1;
-        if (off > 0 && outward_bisector(m, i, j, bu, bv, mitre) &&
-            (nose_behind || !(ou * bu + ov * bv > bisector_cos * off))) {
+        if (onto_bisector(m, i, kprof, j, u3(j) == 0, u16 - u3(j), v16 - v3(j), bu, bv, mitre)) {
             f = ss && j >= lower ? static_cast<float>(mitre) : 1.0;
             u16 = u3(j) + f * d * bu;
             v16 = v3(j) + f * d * bv;
@@ -252,7 +210,53 @@ void thickness(Model& m, int i, double& top, double& bottom) {
     m.rib(i, thickpct) = m.rib(i, thick) * 100 / m.rib(i, chord);
 }
 
+// Unit normal to the right of travel from point j1 to point j2 of stage k of row i, outward on
+// a contour that runs from the upper trailing edge over the nose; false for a segment of no
+// length.
+bool outward_normal(const Model& m, int i, int k, int j1, int j2, double& nu, double& nv) {
+    const double du = m.u(i, j2, k) - m.u(i, j1, k);
+    const double dv = m.v(i, j2, k) - m.v(i, j1, k);
+    const double len = std::hypot(du, dv);
+    if (!(len > 0)) return false;
+    nu = dv / len;
+    nv = -du / len;
+    return true;
+}
+
+// The mean of two one-argument arctangents bisects the segments only while both slopes lie on
+// one side of the upright. Where a contour runs ahead of its nose they fall either side of it
+// and the offset turns along the surface or into it; such an offset, more than 60 degrees off
+// the outward bisector, is laid along the bisector itself.
+constexpr double bisector_cos = 0.5;
+
 }  // namespace
+
+bool outward_bisector(const Model& m, int i, int k, int j, double& bu, double& bv,
+                      double& mitre) {
+    double au = 0, av = 0, cu = 0, cv = 0;
+    const bool before = outward_normal(m, i, k, j - 1, j, au, av);
+    const bool after = outward_normal(m, i, k, j, j + 1, cu, cv);
+    if (!before && !after) return false;
+    if (!before) au = cu, av = cv;
+    if (!after) cu = au, cv = av;
+    const double len = std::hypot(au + cu, av + cv);
+    if (!(len > 1e-9)) return false;
+    bu = (au + cu) / len;
+    bv = (av + cv) / len;
+    mitre = 1 / (bu * au + bv * av);
+    return true;
+}
+
+bool onto_bisector(const Model& m, int i, int k, int j, bool le, double ou, double ov,
+                   double& bu, double& bv, double& mitre) {
+    const double off = std::hypot(ou, ov);
+    if (!(off > 0) || !outward_bisector(m, i, k, j, bu, bv, mitre)) return false;
+    // Straight ahead is outward at the leading-edge point only while no neighbour runs ahead
+    // of it.
+    const double u = m.u(i, j, k);
+    const bool nose_behind = le && (m.u(i, j - 1, k) < u || m.u(i, j + 1, k) < u);
+    return nose_behind || !(ou * bu + ov * bv > bisector_cos * off);
+}
 
 void ribs3d(Model& m) {
     const int n = m.nribs;

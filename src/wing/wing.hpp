@@ -30,6 +30,17 @@ void read_airfoil(Model& m, int i);
 // line, then the points) into stage kfile, each height times vfactor; counts that do not fit
 // together or pass the store stop the run.
 void readtxt(Model& m, int i, Reader& file, double vfactor);
+// The outward bisector at point j of stage k of row i, a contour that runs from the upper
+// trailing edge over the nose, and the mitre factor that keeps an offset along it parallel to
+// both segments; a point doubled onto its neighbour follows its other segment. False where no
+// segment, or a turn back on itself, leaves no direction.
+bool outward_bisector(const Model& m, int i, int k, int j, double& bu, double& bv, double& mitre);
+// Whether the offset (ou, ov) of point j of such a contour, `le` when it was set straight ahead
+// as the leading-edge point, must follow the outward bisector instead: it strays more than 60
+// degrees off it, or a neighbour runs ahead of that leading-edge point. (bu, bv) and mitre are
+// the bisector's, as outward_bisector gives them.
+bool onto_bisector(const Model& m, int i, int k, int j, bool le, double ou, double ov,
+                   double& bu, double& bv, double& mitre);
 // The number of line anchors of rib i, int(nanchor); more than six (A to F) stops the run.
 int anchors_of(const Model& m, int i);
 

@@ -163,6 +163,55 @@ TEST_F(Midribs, CuttingOutlineOneRibAllowanceOutside) {
         }
 }
 
+TEST_F(Midribs, CuttingOutlineStaysOutsideANoseThatRunsAheadOfItsLeadingEdge) {
+    // 161 points; the last upper points before the leading edge lie ahead of it. The panels'
+    // seam lines are their ribs' profiles.
+    wingtest::write_txt("nose.txt", wingtest::five_digit_230(80), 3, 9);
+    design("nose.txt");
+    place();
+    for (int i : {2, 3}) m.rib(i, midrib) = 100;
+    for (int i = 0; i <= m.nribs; ++i)
+        for (int j = 1; j <= m.np(i, np_total); ++j) {
+            m.u(i, j, kseaml) = u(i, j);
+            m.v(i, j, kseaml) = v(i, j);
+            m.u(i, j, kseamr) = u(i + 1, j);
+            m.v(i, j, kseamr) = v(i + 1, j);
+        }
+    midribs(m);
+    const double s = m.sewrib / 10;
+    for (int i : {2, 3}) {
+        const int le = m.np(i, np_le);
+        auto U = [&](int j) { return u(i, j, kmidrib); };
+        auto V = [&](int j) { return v(i, j, kmidrib); };
+        ASSERT_EQ(n(i), 161);
+        ASSERT_LT(std::min(U(le - 1), U(le - 2)), U(le) - 0.1) << i;
+        auto inside = [&](double pu, double pv) {
+            bool in = false;
+            for (int j = 1, p = n(i); j <= n(i); p = j++)
+                if ((V(j) > pv) != (V(p) > pv) &&
+                    pu < (U(p) - U(j)) * (pv - V(j)) / (V(p) - V(j)) + U(j))
+                    in = !in;
+            return in;
+        };
+        for (int j = 1; j <= n(i); ++j) {
+            const double du = u(i, j, kmidribcut) - U(j), dv = v(i, j, kmidribcut) - V(j);
+            EXPECT_NEAR(std::hypot(du, dv), s, 1e-12) << "cell " << i << " point " << j;
+            EXPECT_FALSE(inside(u(i, j, kmidribcut), v(i, j, kmidribcut)))
+                << "cell " << i << " point " << j;
+            if (j == 1 || j == n(i)) continue;
+            // Along the bisector of the outward normals of both segments (right of travel).
+            double bu = 0, bv = 0;
+            for (int a : {j - 1, j}) {
+                const double tu = U(a + 1) - U(a), tv = V(a + 1) - V(a);
+                bu += tv / std::hypot(tu, tv);
+                bv -= tu / std::hypot(tu, tv);
+            }
+            EXPECT_NEAR(du * bv - dv * bu, 0.0, 1e-9) << "cell " << i << " point " << j;
+            EXPECT_GT(du * bu + dv * bv, 0.0) << "cell " << i << " point " << j;
+        }
+    }
+}
+
 // Drawn for cutting at the cell's place on the middle-rib grid, half a row up: the outline,
 // the trailing-edge closures, marks every dmarks from each trailing edge set dinset out into
 // the seam allowance, two marks at each inlet end, the rib number and the type-11 holes.
