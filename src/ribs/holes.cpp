@@ -149,15 +149,26 @@ std::string hole_fault(const Model& m, int type, double w, double h, double angl
 
 namespace {
 
+// Hole h of rib i with its sizes in cm: centre, width, height and corner radius from % of chord.
+struct Hole {
+    int type;
+    Pt p;
+    double w, ht, r, angle;
+};
+
+Hole hole_of(const Model& m, int i, int h) {
+    const double c = m.rib(i, chord);
+    return {static_cast<int>(m.hol(i, h, htype)),
+            {m.hol(i, h, hxpct) * c / 100, m.hol(i, h, hypct) * c / 100},
+            m.hol(i, h, hwidth) * c / 100,
+            m.hol(i, h, hheight) * c / 100,
+            m.hol(i, h, hradius) * c / 100,
+            m.hol(i, h, hangle)};
+}
+
 // The outline of hole h of rib i in the rib's profile frame (y up), as rib_holes draws it.
 std::vector<Pt> hole_outline(const Model& m, int i, int h) {
-    const double c = m.rib(i, chord);
-    const int type = static_cast<int>(m.hol(i, h, htype));
-    const Pt p{m.hol(i, h, hxpct) * c / 100, m.hol(i, h, hypct) * c / 100};
-    const double w = m.hol(i, h, hwidth) * c / 100;
-    const double ht = m.hol(i, h, hheight) * c / 100;
-    const double r = m.hol(i, h, hradius) * c / 100;
-    const double angle = m.hol(i, h, hangle);
+    const auto [type, p, w, ht, r, angle] = hole_of(m, i, h);
     std::vector<Pt> pts;
     if (type == hole_ellipse) {
         // The drawing turns the ellipse on the sheet, whose y runs down.
@@ -219,14 +230,8 @@ void holes_in_profiles(const Model& m) {
 
 void rib_holes(Model& m, int i, double x0, double y0, int colour) {
     const int nh = static_cast<int>(m.hol(i, 1, hnhol));
-    const double c = m.rib(i, chord);
     for (int h = 1; h <= nh; ++h) {
-        const int type = static_cast<int>(m.hol(i, h, htype));
-        const Pt p{m.hol(i, h, hxpct) * c / 100, m.hol(i, h, hypct) * c / 100};
-        const double w = m.hol(i, h, hwidth) * c / 100;
-        const double ht = m.hol(i, h, hheight) * c / 100;
-        const double r = m.hol(i, h, hradius) * c / 100;
-        const double angle = m.hol(i, h, hangle);
+        const auto [type, p, w, ht, r, angle] = hole_of(m, i, h);
         std::vector<Pt> pts;
         if (type == hole_ellipse) {
             // The ellipse has always taken its angle as radians, as it stands in the file.
