@@ -313,7 +313,7 @@ void percent_row(Model& m, int j) {
 
 void read_section_12(Model& m) {
     Reader& r = m.design;
-    begin_section(m, "section 12 (H, V and VH ribs)", 3);
+    begin_section(m, 12, 3);
     r.read({&m.nhvr}, "the number of H, V and VH rib rows");
     check_range(r, m.nhvr, 0, max_hvr_rows, "the number of H, V and VH rib rows",
                 "at most 200 rows");

@@ -35,8 +35,7 @@ void read_group_head(Model& m, int g, int& rib, int& nm) {
                 "at most 100 marks per group");
 }
 
-void colour_section(Model& m, ColourTables t, std::string_view section,
-                    std::string_view message) {
+void colour_section(Model& m, ColourTables t, int section, std::string_view message) {
     Reader& r = m.design;
     begin_section(m, section, 3);
     r.read({&t.ncol}, "the number of colour groups (-2 for four-value marks)");
@@ -73,7 +72,7 @@ void colour_section(Model& m, ColourTables t, std::string_view section,
 
 void section17(Model& m) {
     Reader& r = m.design;
-    begin_section(m, "section 17 (additional rib points)", 3);
+    begin_section(m, 17, 3);
     r.read({&m.nextra_pts}, "the number of additional rib points");
     check_range(r, m.nextra_pts, 0, max_extra_pts, "the number of additional rib points",
                 "at most 100 points");
@@ -89,7 +88,7 @@ void section17(Model& m) {
 
 void section18(Model& m) {
     Reader& r = m.design;
-    begin_section(m, "section 18 (elastic corrections)", 3);
+    begin_section(m, 18, 3);
     r.read({&m.wload}, "the load on the lines in kg");
     // 0 leaves the lines without elastic correction.
     check_real(r, m.wload, 0, 100000, "the load on the lines in kg");
@@ -118,7 +117,7 @@ void section18(Model& m) {
 
 void section19(Model& m) {
     Reader& r = m.design;
-    begin_section(m, "section 19 (DXF layer names)", 3);
+    begin_section(m, 19, 3);
     int n = 0;
     r.read({&n}, "the number of layer names");
     check_range(r, n, 0, 1000, "the number of layer names", "at most 1000 names");
@@ -133,7 +132,7 @@ void section19(Model& m) {
 
 void section20(Model& m) {
     Reader& r = m.design;
-    begin_section(m, "section 20 (mark types)", 3);
+    begin_section(m, 20, 3);
     int n = 0;
     r.read({&n}, "the number of mark kinds");
     check_range(r, n, 0, max_mark_kinds, "the number of mark kinds", "at most 50 mark kinds");
@@ -157,12 +156,12 @@ void read_sections_15_20(Model& m) {
                    {m.ncol_ext, m.ncol_ext4, m.cole_rib, m.cole_nm, m.cole_code, m.xpc1e, m.xpc2e,
                     m.cole4_rib, m.cole4_nm, m.cole4_code, m.xpac1e, m.xpac2e, m.xpac3e,
                     m.xpac4e},
-                   "section 15 (upper-surface colour marks)", "15-Extrados colors read");
+                   15, "15-Extrados colors read");
     colour_section(m,
                    {m.ncol_int, m.ncol_int4, m.coli_rib, m.coli_nm, m.coli_code, m.xpc1i, m.xpc2i,
                     m.coli4_rib, m.coli4_nm, m.coli4_code, m.xpac1i, m.xpac2i, m.xpac3i,
                     m.xpac4i},
-                   "section 16 (lower-surface colour marks)", "16-Intrados colors read");
+                   16, "16-Intrados colors read");
     section17(m);
     section18(m);
     section19(m);

@@ -68,7 +68,7 @@ void washin_law(Model& m, int law_line) {
 void section_1(Model& m) {
     Reader& r = m.design;
     Table2<double>& R = m.rib;
-    r.section = "section 1 (planform)";
+    r.section = section_name(1);
     r.skip(9);
     r.read({Text{&m.brand, 50}}, "the brand name");
     r.skip();
@@ -154,7 +154,7 @@ void section_1(Model& m) {
 void section_2(Model& m) {
     Reader& r = m.design;
     Table2<double>& R = m.rib;
-    r.section = "section 2 (airfoils)";
+    r.section = section_name(2);
     r.skip(4);
     for (int i = 1; i <= m.nribs; ++i) {
         r.read({&R(i, ribno), Text{&m.airfoil_file[i], 50}, &R(i, ventini), &R(i, ventfin),
@@ -188,7 +188,7 @@ void section_2(Model& m) {
 void section_3(Model& m) {
     Reader& r = m.design;
     Table2<double>& R = m.rib;
-    r.section = "section 3 (anchors)";
+    r.section = section_name(3);
     r.skip(4);
     for (int i = 1; i <= m.nribs; ++i) {
         r.read({&R(i, ribno), &R(i, nanchor), &R(i, anchpct), &R(i, anchpct + 1),
@@ -232,7 +232,7 @@ void check_hole(Model& m, int r1, int r2, int h, const std::string& group) {
 void section_4(Model& m) {
     Reader& r = m.design;
     Table3<double>& H = m.hol;
-    r.section = "section 4 (holes)";
+    r.section = section_name(4);
     r.skip(3);
     int ngroups = 0;
     r.read({&ngroups}, "the number of hole groups");

@@ -57,7 +57,7 @@ void read_group_count(Reader& r, int& n, const std::string& what) {
 
 void section21(Model& m) {
     Reader& r = m.design;
-    begin_section(m, "section 21 (nylon rods)", 3);
+    begin_section(m, 21, 3);
     r.read({&m.jonc_type}, "the rod layout (0 none, 1 one bloc, 2 blocs)");
     if (m.jonc_type == 0) {
         m.nblocs = 0;
@@ -91,7 +91,7 @@ void section21(Model& m) {
 
 void section22(Model& m) {
     Reader& r = m.design;
-    begin_section(m, "section 22 (nose mylars)", 3);
+    begin_section(m, 22, 3);
     r.read({&m.mylar_on}, "the nose-mylar switch");
     // A switch other than 1 reads nothing more and leaves its part off.
     m.nmylar = 0;
@@ -118,7 +118,7 @@ void section22(Model& m) {
 }
 
 void section23(Model& m) {
-    begin_section(m, "section 23 (tab reinforcements)", 3);
+    begin_section(m, 23, 3);
     m.design.read({&m.tab_flag}, "the tab-reinforcement flag");
     section_read(m, "23-Tab reinforcements definition read");
 }
@@ -130,7 +130,7 @@ void extend_plan_colours(Table1<int>& c) {
 
 void section24(Model& m) {
     Reader& r = m.design;
-    begin_section(m, "section 24 (2D colours)", 3);
+    begin_section(m, 24, 3);
     int flag = 0;
     r.read({&flag}, "the 2D colour switch");
     if (flag != 0) {
@@ -149,7 +149,7 @@ void section24(Model& m) {
 
 void section25(Model& m) {
     Reader& r = m.design;
-    begin_section(m, "section 25 (3D colours)", 3);
+    begin_section(m, 25, 3);
     int flag = 0;
     r.read({&flag}, "the 3D colour switch");
     if (flag != 0) {

@@ -13,7 +13,7 @@ namespace {
 
 void section26(Model& m) {
     Reader& r = m.design;
-    begin_section(m, "section 26 (glue vents)", 3);
+    begin_section(m, 26, 3);
     r.read({&m.gluevents}, "the vent-type switch");
     // A switch other than 1 reads nothing more and leaves its part off.
     if (m.gluevents == 1) {
@@ -55,7 +55,7 @@ void section26(Model& m) {
 
 void section27(Model& m) {
     Reader& r = m.design;
-    begin_section(m, "section 27 (special wingtip)", 3);
+    begin_section(m, 27, 3);
     r.read({&m.wingtip_on}, "the special-wingtip switch");
     // A switch other than 1 reads nothing more and leaves its part off.
     if (m.wingtip_on == 1) {
@@ -81,7 +81,7 @@ void section27(Model& m) {
 
 void section28(Model& m) {
     Reader& r = m.design;
-    begin_section(m, "section 28 (calage variation)", 3);
+    begin_section(m, 28, 3);
     r.read({&m.calvar_on}, "the calage-variation switch");
     // A switch other than 1 reads nothing more and leaves its part off.
     if (m.calvar_on == 1) {
@@ -120,7 +120,7 @@ void read_cut(Model& m, Table3<int>& rows, int c, int k, double& factor, const s
 
 void section29(Model& m) {
     Reader& r = m.design;
-    begin_section(m, "section 29 (3D shaping)", 3);
+    begin_section(m, 29, 3);
     r.read({&m.shaping3d}, "the 3D-shaping switch");
     m.value_line(29) = r.last_line();
     m.cuts_unstored = m.shaping3d == 2;
@@ -196,7 +196,7 @@ void section29(Model& m) {
 
 void section30(Model& m) {
     Reader& r = m.design;
-    begin_section(m, "section 30 (airfoil thickness)", 3);
+    begin_section(m, 30, 3);
     r.read({&m.thick_on}, "the thickness switch");
     check_flag(r, m.thick_on, "the thickness switch");
     for (int i = 1; i <= m.nribs; ++i) {
@@ -218,7 +218,7 @@ void section30(Model& m) {
 
 void section31(Model& m) {
     Reader& r = m.design;
-    begin_section(m, "section 31 (new skin tension)", 3);
+    begin_section(m, 31, 3);
     r.read({&m.skinnew_on}, "the per-rib skin-tension switch");
     // A switch other than 1 reads nothing more and leaves its part off.
     if (m.skinnew_on == 1) {

@@ -14,7 +14,7 @@ constexpr int text_len = 30;   // line-type texts
 
 void section32(Model& m) {
     Reader& r = m.design;
-    begin_section(m, "section 32 (part separation)", 3);
+    begin_section(m, 32, 3);
     r.read({&m.sep_on}, "the part-separation switch");
     double* f[6] = {&m.sep_f1, &m.sep_f2, &m.sep_f3, &m.sep_f4, &m.sep_f5, &m.sep_f6};
     if (m.sep_on == 0) {
@@ -37,7 +37,7 @@ void section32(Model& m) {
 
 void section33(Model& m) {
     Reader& r = m.design;
-    begin_section(m, "section 33 (risers)", 3);
+    begin_section(m, 33, 3);
     r.read({&m.risers_mode}, "the riser mode");
     m.nrisers = m.nplans;
     if (m.risers_mode != 0) {
@@ -182,7 +182,7 @@ void check_path_types(Model& m) {
 
 void section34(Model& m) {
     Reader& r = m.design;
-    begin_section(m, "section 34 (line types)", 3);
+    begin_section(m, 34, 3);
     r.read({&m.custom_types}, "the line-type switch");
     if (m.custom_types == 0) {
         builtin_types(m);
@@ -201,7 +201,7 @@ void section34(Model& m) {
 
 void section35(Model& m) {
     Reader& r = m.design;
-    begin_section(m, "section 35 (equilibrium)", 3);
+    begin_section(m, 35, 3);
     r.read({&m.equil_on}, "the equilibrium switch");
     // A switch other than 1 reads nothing more and leaves its part off.
     if (m.equil_on == 1) {
@@ -249,7 +249,7 @@ void section35(Model& m) {
 
 void section36(Model& m) {
     Reader& r = m.design;
-    begin_section(m, "section 36 (XFLR5 export)", 3);
+    begin_section(m, 36, 3);
     r.read({&m.xflr5_on}, "the XFLR5 switch");
     // A switch other than 1 reads nothing more and leaves its part off.
     if (m.xflr5_on == 1) {
@@ -342,7 +342,7 @@ void section37(Model& m) {
     m.eq_layout = 0;
     m.fassiette = 0.0;
     m.ifassiette = 0;
-    begin_section(m, "section 37 (special parameters)", 3);
+    begin_section(m, 37, 3);
     r.read({&m.special_on}, "the special-parameters switch");
     check_flag(r, m.special_on, "the special-parameters switch");
     if (m.special_on == 1) {

@@ -9,7 +9,7 @@ namespace {
 
 void section5(Model& m) {
     Reader& r = m.design;
-    begin_section(m, "section 5 (skin tension)", 4);
+    begin_section(m, 5, 4);
     for (int k = 1; k <= 6; ++k) {
         r.read({&m.skin_tension(k, 1), &m.skin_tension(k, 2), &m.skin_tension(k, 3),
                 &m.skin_tension(k, 4)},
@@ -47,7 +47,7 @@ void check_seams(Reader& r, std::initializer_list<double> v, const std::string& 
 
 void section6(Model& m) {
     Reader& r = m.design;
-    begin_section(m, "section 6 (seam allowances)", 3);
+    begin_section(m, 6, 3);
     r.read({&m.sewex_lat, &m.sewex_le, &m.sewex_te},
            "the upper-surface seam allowances in mm (lateral, leading edge, trailing edge)");
     check_seams(r, {m.sewex_lat, m.sewex_le, m.sewex_te}, "upper-surface");
@@ -63,7 +63,7 @@ void section6(Model& m) {
 
 void section7(Model& m) {
     Reader& r = m.design;
-    begin_section(m, "section 7 (marks)", 3);
+    begin_section(m, 7, 3);
     r.read({&m.dmarks, &m.psize, &m.dinset},
            "the mark spacing, the mark size and the mark inset in cm");
     check_positive(r, m.dmarks, max_cm, "the distance between regular marks in cm");
@@ -74,7 +74,7 @@ void section7(Model& m) {
 
 void section8(Model& m) {
     Reader& r = m.design;
-    begin_section(m, "section 8 (calage)", 4);
+    begin_section(m, 8, 4);
     r.read({&m.finesse_in}, "the glide ratio");
     check_real(r, m.finesse_in, 0.1, 100, "the glide ratio");
     r.skip();

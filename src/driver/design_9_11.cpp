@@ -163,7 +163,7 @@ void read_path(Model& m, int p, int j, int layout) {
 
 void section9(Model& m) {
     Reader& r = m.design;
-    begin_section(m, "section 9 (line plans)", 3);
+    begin_section(m, 9, 3);
     r.read({&m.lines_mode}, "the weighting of the line centroids (0 to 3)");
     const double lm = m.lines_mode;
     if (!(lm == 0.0 || lm == 1.0 || lm == 2.0 || lm == 3.0)) {
@@ -237,7 +237,7 @@ void read_brake_row(Model& m, int j) {
 
 void section10(Model& m) {
     Reader& r = m.design;
-    begin_section(m, "section 10 (brakes)", 3);
+    begin_section(m, 10, 3);
     r.read({&m.brake_length}, "the brake line length in cm");
     check_positive(r, m.brake_length, max_cm, "the brake line length in cm");
     m.brake_length *= m.wscale;
@@ -297,7 +297,7 @@ void ramifications_below_wing(Model& m, const int (&row_line)[5]) {
 
 void section11(Model& m) {
     Reader& r = m.design;
-    begin_section(m, "section 11 (ramifications)", 3);
+    begin_section(m, 11, 3);
     // Each row is checked on its own line.
     auto heights = [&](int k) {
         for (double h : {m.ram_lev(k), m.ram_h1(k), m.ram_h2(k)})

@@ -5,8 +5,8 @@
 
 namespace cpw {
 
-void begin_section(Model& m, std::string_view section, int titles) {
-    m.design.section = std::string(section);
+void begin_section(Model& m, int section, int titles) {
+    m.design.section = section_name(section);
     m.design.skip(titles);
 }
 

@@ -11,7 +11,7 @@
 namespace cpw {
 
 // Names the section in every later message of the reader and skips its title lines.
-void begin_section(Model& m, std::string_view section, int titles);
+void begin_section(Model& m, int section, int titles);
 // The section's progress message on the console, e.g. " 05-Skin tension read".
 void section_read(Model& m, std::string_view message);
 

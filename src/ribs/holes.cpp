@@ -217,12 +217,12 @@ void holes_in_profiles(const Model& m) {
                 const char* shape = type == hole_ellipse    ? "an ellipse"
                                     : type == hole_triangle ? "a rounded triangle"
                                                             : "a rounded quadrilateral";
-                throw RunError("canopywrights.txt", m.hol_line(i, h), "section 4 (holes)",
-                               "hole " + std::to_string(h) + " of rib " + std::to_string(i) +
-                                   ", " + shape + ", leaves the rib's profile: its outline "
-                                   "passes through (" + cm(q.x) + ", " + cm(q.y) +
-                                   ") cm from the nose, outside the airfoil; a hole must lie "
-                                   "inside the profile it is cut from");
+                design_fault(m.hol_line(i, h), 4,
+                             "hole " + std::to_string(h) + " of rib " + std::to_string(i) + ", " +
+                                 shape + ", leaves the rib's profile: its outline passes through (" +
+                                 cm(q.x) + ", " + cm(q.y) +
+                                 ") cm from the nose, outside the airfoil; a hole must lie inside "
+                                 "the profile it is cut from");
             }
         }
     }
