@@ -22,17 +22,17 @@ namespace cpw::wingtest {
 
 using Points = std::vector<std::pair<double, double>>;
 
-// A four-digit section of camber m at p with thickness t, closed trailing edge: n segments a
-// surface, cosine spaced, from the upper trailing edge over (0, 0) to the lower trailing edge.
-inline Points four_digit(int n, double m = 0.02, double p = 0.4, double t = 0.12) {
+// A section of thickness t laid square to a mean line: `mean(x)` gives the line's height and
+// slope at x. Closed trailing edge, n segments a surface, cosine spaced, from the upper trailing
+// edge over (0, 0) to the lower trailing edge.
+template <typename MeanLine>
+Points naca_section(int n, double t, MeanLine mean) {
     const double pi = 3.141592653589793;
     auto surface = [&](double x, double side) {
         const double yt = 5 * t *
                           (0.2969 * std::sqrt(x) - 0.1260 * x - 0.3516 * x * x +
                            0.2843 * x * x * x - 0.1036 * x * x * x * x);
-        const double yc = x < p ? m / (p * p) * (2 * p * x - x * x)
-                                : m / ((1 - p) * (1 - p)) * ((1 - 2 * p) + 2 * p * x - x * x);
-        const double dyc = x < p ? 2 * m / (p * p) * (p - x) : 2 * m / ((1 - p) * (1 - p)) * (p - x);
+        const auto [yc, dyc] = mean(x);
         const double th = std::atan(dyc);
         return std::make_pair(x - side * yt * std::sin(th), yc + side * yt * std::cos(th));
     };
@@ -43,27 +43,27 @@ inline Points four_digit(int n, double m = 0.02, double p = 0.4, double t = 0.12
     return pts;
 }
 
-// A 230-series five-digit section of thickness t drawn the same way: the thickness square to a
-// mean line that rises steeply at the nose, so the upper surface runs ahead of (0, 0).
+// A four-digit section of camber m at p with thickness t.
+inline Points four_digit(int n, double m = 0.02, double p = 0.4, double t = 0.12) {
+    return naca_section(n, t, [&](double x) {
+        const double yc = x < p ? m / (p * p) * (2 * p * x - x * x)
+                                : m / ((1 - p) * (1 - p)) * ((1 - 2 * p) + 2 * p * x - x * x);
+        const double dyc = x < p ? 2 * m / (p * p) * (p - x) : 2 * m / ((1 - p) * (1 - p)) * (p - x);
+        return std::make_pair(yc, dyc);
+    });
+}
+
+// A 230-series five-digit section of thickness t: its mean line rises steeply at the nose, so
+// the upper surface runs ahead of (0, 0).
 inline Points five_digit_230(int n, double t = 0.15) {
-    const double pi = 3.141592653589793;
     const double r = 0.2025, k1 = 15.957;
-    auto surface = [&](double x, double side) {
-        const double yt = 5 * t *
-                          (0.2969 * std::sqrt(x) - 0.1260 * x - 0.3516 * x * x +
-                           0.2843 * x * x * x - 0.1036 * x * x * x * x);
+    return naca_section(n, t, [&](double x) {
         const double yc = x < r ? k1 / 6 * (x * x * x - 3 * r * x * x + r * r * (3 - r) * x)
                                 : k1 * r * r * r / 6 * (1 - x);
         const double dyc = x < r ? k1 / 6 * (3 * x * x - 6 * r * x + r * r * (3 - r))
                                  : -k1 * r * r * r / 6;
-        const double th = std::atan(dyc);
-        return std::make_pair(x - side * yt * std::sin(th), yc + side * yt * std::cos(th));
-    };
-    Points pts;
-    for (int k = n; k >= 0; --k) pts.push_back(surface((1 - std::cos(k * pi / n)) / 2, 1));
-    for (int k = 1; k <= n; ++k) pts.push_back(surface((1 - std::cos(k * pi / n)) / 2, -1));
-    pts[static_cast<std::size_t>(n)] = {0.0, 0.0};
-    return pts;
+        return std::make_pair(yc, dyc);
+    });
 }
 
 inline std::string fixed(double v) {
