@@ -97,19 +97,6 @@ def lower_stations(n, stations):
     return sorted(set(lower))
 
 
-def write(code, points, stations, out):
-    camber, _, t = section(code)
-    n = points
-    upper = [0.5 * (1 + math.cos(math.pi * k / n)) for k in range(n + 1)]   # 1 .. 0
-    out.write(f"NACA {code}\n")
-    for x in upper:
-        y = 0.0 if x in (0.0, 1.0) else camber(x) + thickness(x, t)
-        out.write(f"{x:.6f} {y:.6f}\n")
-    for x in lower_stations(n, stations):
-        y = 0.0 if x == 1.0 else camber(x) - thickness(x, t)
-        out.write(f"{x:.6f} {y:.6f}\n")
-
-
 def surface_point(x, sign, camber, slope, t):
     """The point of the upper (sign +1) or lower (sign -1) surface at chord station x of the camber
     line, the thickness laid off square to the camber line."""
@@ -130,19 +117,28 @@ def camber_station(x, camber, slope, t):
     return 0.5 * (lo + hi)
 
 
-def write_square_to_camber(code, points, stations, out):
+def write(code, points, stations, out, square_to_camber=False):
     camber, slope, t = section(code)
     n = points
     upper = [0.5 * (1 + math.cos(math.pi * k / n)) for k in range(n + 1)]   # 1 .. 0
     out.write(f"NACA {code}\n")
     for x in upper:
-        px, py = (x, 0.0) if x in (0.0, 1.0) else surface_point(x, +1, camber, slope, t)
+        if x in (0.0, 1.0):
+            px, py = x, 0.0
+        elif square_to_camber:
+            px, py = surface_point(x, +1, camber, slope, t)
+        else:
+            px, py = x, camber(x) + thickness(x, t)
         out.write(f"{px:.6f} {py:.6f}\n")
-    # The lower surface is sampled at the chord positions of the default construction, so
-    # sections written with the same --points and --stations still split alike at the inlet.
+    # Both constructions sample the lower surface at the same chord positions, so sections
+    # written with the same --points and --stations still split alike at the inlet.
     for x in lower_stations(n, stations):
-        y = 0.0 if x == 1.0 else surface_point(camber_station(x, camber, slope, t), -1, camber,
-                                               slope, t)[1]
+        if x == 1.0:
+            y = 0.0
+        elif square_to_camber:
+            y = surface_point(camber_station(x, camber, slope, t), -1, camber, slope, t)[1]
+        else:
+            y = camber(x) - thickness(x, t)
         out.write(f"{x:.6f} {y:.6f}\n")
 
 
@@ -155,10 +151,7 @@ def main():
                     help="lay the thickness off square to the chord (default) or to the camber line")
     a = ap.parse_args()
     stations = [float(s) for s in a.stations.split(",") if s.strip()]
-    if a.square_to == "camber":
-        write_square_to_camber(a.code, a.points, stations, sys.stdout)
-    else:
-        write(a.code, a.points, stations, sys.stdout)
+    write(a.code, a.points, stations, sys.stdout, square_to_camber=a.square_to == "camber")
 
 
 if __name__ == "__main__":
